@@ -17,6 +17,7 @@ class ScreenReaderOutput;
 class SettingsStore;
 class TBearbeitenForm;
 class TDateilisteForm;
+class THintergrundForm;
 class TOptForm;
 struct TrainingSettings;
 class QAction;
@@ -59,6 +60,8 @@ public:
     QPushButton *Button3; // "Überspringen"
     QPushButton *Button4; // "Fertig"
     Announcement *Ansage; // what the training says to the screen reader
+    // The background colour dialog; its selected row is the colour number.
+    THintergrundForm *HintergrundForm;
 
     QMenu *MenuDatei;
     QAction *MenuDateiBrailletastatur;
@@ -109,6 +112,7 @@ public:
     void MenuDateiClick();
     void MenuAktClick();
     void MenuEinstSchriftClick();
+    void MenuEinstHintergrundClick();
     // The help menu: opening it, then its six items.
     void MenuHilfeClick();
     void MenuHilfeInfoClick();
@@ -223,9 +227,6 @@ private:
     ScreenReaderOutput &m_screenReader;
     ExternalPrograms &m_programs;
     Training FTraining{*this};
-    // The background colour number, kept as read and written back until the
-    // colour dialog exists and holds it.
-    int FHintergrundNr = 1;
     QRandomGenerator m_random;
     bool IsClosing = false;
     QPointer<QWidget> MerkActiveControl;
