@@ -38,7 +38,7 @@ trap cleanup EXIT
 
 # The package, from the tree that is built already.
 rm -f "$build"/package/lernwendel_*.deb
-cpack --config "$build/CPackConfig.cmake" >"$world/cpack.log" || { cat "$world/cpack.log"; fail "cpack failed"; }
+cpack --config "$build/CPackConfig.cmake" >"$world/cpack.log" 2>&1 || { cat "$world/cpack.log"; fail "cpack failed"; }
 deb=$(echo "$build"/package/lernwendel_*.deb)
 [ -f "$deb" ] || fail "cpack made no package"
 version=$(dpkg-deb -f "$deb" Version)
@@ -52,7 +52,7 @@ dpkg-deb -x "$deb" "$world/tree"
 appstreamcli validate-tree --no-net "$world/tree" >"$world/appstream.log" \
   || { cat "$world/appstream.log"; fail "the AppStream metadata of the tree does not validate"; }
 
-dpkg -i "$deb" >"$world/dpkg.log" || { cat "$world/dpkg.log"; fail "dpkg -i failed"; }
+dpkg -i "$deb" >"$world/dpkg.log" 2>&1 || { cat "$world/dpkg.log"; fail "dpkg -i failed"; }
 installed=1
 
 # The program's folder holds the program and exactly the files of dist/.
@@ -132,7 +132,7 @@ grep -q '"AktOrdner"=dword:00000001' "$settings" || fail "the settings do not ke
 # Removing the package leaves everything of the learner's as it was.
 learners_files() { (cd "$home" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum); }
 before=$(learners_files)
-dpkg -r lernwendel >"$world/dpkg.log" || { cat "$world/dpkg.log"; fail "dpkg -r failed"; }
+dpkg -r lernwendel >"$world/dpkg.log" 2>&1 || { cat "$world/dpkg.log"; fail "dpkg -r failed"; }
 installed=0
 for gone in "$program_dir" /usr/bin/lernwendel /usr/share/applications/lernwendel.desktop \
   /usr/share/metainfo/example.lernwendel.lernwendel.metainfo.xml; do
