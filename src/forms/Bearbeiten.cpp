@@ -168,7 +168,7 @@ bool TBearbeitenForm::DateiBearbeiten(const QString &Datei, const QString &Titel
     SchriftartZuweisen();
     Filename = Datei;
     Edit1->setText(Titel);
-    Memo1->setPlainText(Eintraege);
+    m_lines.put(*Memo1, Eintraege);
     try {
         Laden();
     } catch (const FileError &e) {
@@ -194,7 +194,7 @@ void TBearbeitenForm::Laden()
         const EditorFields fields = EditorFieldsOfText(TextDateiLesen(Filename));
         if (fields.titel)
             Edit1->setText(*fields.titel);
-        Memo1->setPlainText(fields.eintraege);
+        m_lines.put(*Memo1, fields.eintraege);
     }
     QTextCursor start = Memo1->textCursor();
     start.movePosition(QTextCursor::Start);
@@ -205,13 +205,13 @@ void TBearbeitenForm::Laden()
 void TBearbeitenForm::Edit1Change()
 {
     Button1->setEnabled(!trimBlanks(Edit1->text()).isEmpty()
-                        && !trimBlanks(Memo1->toPlainText()).isEmpty());
+                        && !trimBlanks(m_lines.text(*Memo1)).isEmpty());
 }
 
 void TBearbeitenForm::Button1Click()
 {
     const QString titel = trimmedBlanks(Edit1->text());
-    const QString zeilen = titel + CrLf + GetCheckZeilen(Memo1->toPlainText());
+    const QString zeilen = titel + CrLf + GetCheckZeilen(m_lines.text(*Memo1));
     if (splitLines(zeilen).size() % 2 == 0) {
         m_dialogs.MessageDlg(QStringLiteral("Ungerade Datensatzanzahl!"), MsgIcon::Information,
                              MsgButtons::Ok);

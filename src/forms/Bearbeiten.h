@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/KeptLines.h"
+
 #include <QDialog>
 
 class ModalDialogs;
@@ -67,6 +69,8 @@ private:
     // false after a failed write, which the learner has been shown.
     bool schreiben(const QString &path, const QString &lines, const QString &message);
 
+    // The entries as given, characters the field cannot hold included.
+    KeptLines m_lines;
     ModalDialogs &m_dialogs;
     ScreenReaderOutput &m_screenReader;
     // Shown and the title field not yet entered.

@@ -284,35 +284,46 @@ void TestBearbeiten::anUnreadableFileIsNotOpened()
 
 void TestBearbeiten::oddContentOpensAndSaves_data()
 {
-    QTest::addColumn<QString>("entry"); // one side of the file's only entry
-    QTest::addColumn<bool>("keptAsIs");
-    QTest::newRow("NUL characters") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << true;
-    QTest::newRow("a line of a million characters") << QString(1000000, QLatin1Char('x')) << true;
-    // Not text at all: stored as whatever the encoder makes of it.
-    QTest::newRow("a lone surrogate")
-        << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << false;
+    // Only CR and LF end a line: every other character comes back as it
+    // went in, whether the editor opened a file or was given the entries
+    // (the missed ones of a training).
+    QTest::addColumn<QString>("entry"); // one side of the file's first entry
+    QTest::addColumn<bool>("opened");
+    const QList<std::pair<const char *, QString>> entries = {
+        {"NUL characters", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+        {"a line of a million characters", QString(1000000, QLatin1Char('x'))},
+        {"a no-break space", QStringLiteral("Qu'est-ce que c'est") + QChar(0xA0) + u'?'},
+        {"a line separator", QStringLiteral("eins") + QChar(0x2028) + QStringLiteral("zwei")},
+        {"a paragraph separator", QStringLiteral("eins") + QChar(0x2029) + QStringLiteral("zwei")},
+        {"noncharacters", QStringLiteral("a") + QChar(0xFDD0) + u'b' + QChar(0xFDD1) + u'c'},
+        {"a byte order mark inside", QStringLiteral("a") + QChar(0xFEFF) + u'b'},
+        {"combining marks", QStringLiteral("e\u0301a\u0308\u0323")},
+        {"a lone surrogate", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")},
+        {"all of them", QStringLiteral("\u00A0\u2028\u2029\uFDD0\uFEFF") + QChar(0xDC00) + u'x'},
+    };
+    for (const auto &[name, entry] : entries) {
+        QTest::addRow("%s, opened", name) << entry << true;
+        QTest::addRow("%s, given", name) << entry << false;
+    }
 }
 
 void TestBearbeiten::oddContentOpensAndSaves()
 {
     QFETCH(QString, entry);
-    QFETCH(bool, keptAsIs);
-    const QString path = folder.filePath(QStringLiteral("seltsam.dat"));
-    const QByteArray stored = storedBytes({"Seltsam", entry, "zwei"});
-    writeTestFile(path, stored);
+    QFETCH(bool, opened);
+    const QString path = folder.filePath(QStringLiteral("Seltsam.dat"));
+    const QStringList lines = {"Seltsam", entry, "zwei", "drei" + entry, "drei"};
+    if (opened)
+        writeTestFile(path, storedBytes(lines));
+    const QString given = lines.mid(1).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     dialogs.answers = {MsgResult::Ok};
-    QString shown;
-    QVERIFY(edit(path, QString(), QString(), [&](TBearbeitenForm &e) {
-        shown = e.Memo1->toPlainText();
-        e.Button1->click();
-    }));
-    QCOMPARE(dialogs.texts(), QStringList{"Daten erfolgreich geändert!"});
-    if (keptAsIs) {
-        QCOMPARE(shown, entry + QStringLiteral("\nzwei\n"));
-        QCOMPARE(readTestFile(path), stored);
-    } else {
-        QVERIFY(readTestFile(path).size() > 0);
-    }
+    QVERIFY(edit(opened ? path : QString(), lines[0], opened ? QString() : given,
+                 [&](TBearbeitenForm &e) { e.Button1->click(); }));
+    QCOMPARE(dialogs.texts(),
+             QStringList{opened ? "Daten erfolgreich geändert!"
+                                : "Die Datei \"Seltsam.dat\" wurde "
+                                  "erfolgreich angelegt!"});
+    QCOMPARE(readTestFile(path), storedBytes(lines));
 }
 
 void TestBearbeiten::aTitleTooLongForAFileName()
