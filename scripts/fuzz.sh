@@ -35,6 +35,10 @@ for t in $targets; do
     args=(-runs=20000 -max_len=4096)
   else
     args=(-max_total_time="$seconds" -max_len=65536 ${runs:+-runs=$runs})
+    # Recording where every block was allocated took a third of the time of
+    # the parsers' short runs; a finding's input is kept and run again alone
+    # to see those places.
+    export ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=0
   fi
   echo "== $t"
   log="$top/build-fuzz/$t.log"

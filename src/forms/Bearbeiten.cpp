@@ -237,6 +237,14 @@ void TBearbeitenForm::Button1Click()
     }
     const QString path = Datenordner() + titel + QStringLiteral(".dat");
     const QString name = QFileInfo(path).fileName();
+    // A link there may lead out of the data folder: refused as the rename
+    // refuses it, before anything is touched.
+    if (QFileInfo(path).isSymLink()) {
+        m_dialogs.MessageDlg(QStringLiteral("Die Datei \"%1\" existiert bereits!").arg(name),
+                             MsgIcon::Information, MsgButtons::Ok);
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         if (schreiben(path, zeilen,
                       QStringLiteral("Die Datei \"%1\" wurde erfolgreich angelegt!").arg(name)))

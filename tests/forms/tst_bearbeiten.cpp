@@ -56,6 +56,8 @@ private slots:
     void savingANewFile_data();
     void savingANewFile();
     void savingAnOpenedFile();
+    void aLinkInPlaceOfANewFileIsRefused_data();
+    void aLinkInPlaceOfANewFileIsRefused();
     void speichernNeedsTitleAndEntries_data();
     void speichernNeedsTitleAndEntries();
     void anUnreadableFileIsNotOpened();
@@ -238,6 +240,54 @@ void TestBearbeiten::savingAnOpenedFile()
     QCOMPARE(dialogs.texts(), QStringList{"Daten erfolgreich geändert!"});
     QCOMPARE(readTestFile(path), storedBytes({"Haustiere", "Hund", "dog", "Katze", "cat"}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"tiere.txt"});
+}
+
+void TestBearbeiten::aLinkInPlaceOfANewFileIsRefused_data()
+{
+    // "Daten/Tiere.dat" is a link to a file outside the data folder.
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QList<MsgResult>>("answers"); // as a learner would give them
+    QTest::newRow("dangling") << false << false << QList<MsgResult>{MsgResult::Ok};
+    QTest::newRow("to a writable file")
+        << true << false << QList<MsgResult>{MsgResult::Yes, MsgResult::Ok};
+    QTest::newRow("to a read-only file, Nein")
+        << true << true << QList<MsgResult>{MsgResult::No, MsgResult::Ok};
+}
+
+void TestBearbeiten::aLinkInPlaceOfANewFileIsRefused()
+{
+    QFETCH(bool, targetExists);
+    QFETCH(bool, readOnly);
+    QFETCH(QList<MsgResult>, answers);
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("eigene.txt"));
+    const QByteArray before("Meine Notizen\r\n");
+    if (targetExists) {
+        writeTestFile(target, before);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    }
+    const QString link = folder.filePath(QStringLiteral("Tiere.dat"));
+    QVERIFY(QFile::link(target, link));
+    dialogs.answers = answers;
+    bool openAfterSave = false;
+    const bool saved = edit(QString(), QString(), QString(), [&](TBearbeitenForm &e) {
+        e.Edit1->setText(QStringLiteral("Tiere"));
+        e.Memo1->setPlainText(QStringLiteral("Hund\ndog"));
+        e.Button1->click();
+        openAfterSave = e.isVisible();
+        e.Button2->click();
+    });
+    QVERIFY(!saved);
+    QVERIFY(openAfterSave);
+    QCOMPARE(dialogs.texts(), QStringList{"Die Datei \"Tiere.dat\" existiert bereits!"});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists) {
+        QCOMPARE(readTestFile(target), before);
+        QCOMPARE(bool(QFileInfo(target).permissions() & QFileDevice::WriteOwner), !readOnly);
+    }
 }
 
 void TestBearbeiten::speichernNeedsTitleAndEntries_data()
