@@ -11,6 +11,7 @@
 #include "forms/ModalDialogs.h"
 #include "forms/SharedFont.h"
 #include "forms/TickListAccessible.h"
+#include "help/CommandLine.h"
 #include "help/ExternalPrograms.h"
 
 #include <QAccessible>
@@ -414,7 +415,7 @@ void TDateilisteForm::PuBearbeitenClick(QAction *item)
     if (tag == 3) {
         const QString ordner = Datenordner();
         m_programs.ShellOpen(WindowId(winId()), QStringLiteral("explorer"),
-                             QFileInfo(ordner).isDir() ? u'"' + ordner + u'"' : QString(),
+                             QFileInfo(ordner).isDir() ? Quoted(ordner) : QString(),
                              ExternalPrograms::SW_SHOWNORMAL, QStringLiteral("open"), QString());
         return;
     }

@@ -1,12 +1,15 @@
 #include "help/CommandLine.h"
 
-QString QuoteIfSpaced(const QString &text)
+QString Quoted(const QString &text)
 {
-    if (!text.contains(QLatin1Char(' ')))
-        return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString QuoteIfSpaced(const QString &text)
+{
+    return text.contains(QLatin1Char(' ')) ? Quoted(text) : text;
 }
 
 QStringList SplitCommandLine(const QString &parameters)

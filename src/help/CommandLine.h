@@ -7,7 +7,10 @@
 // them; these two turn single values into that text and back.
 
 // Encloses text in double quotes, with every double quote inside it doubled,
-// when it contains a blank; otherwise gives it back unchanged.
+// so that it comes back whole from SplitCommandLine as one argument.
+QString Quoted(const QString &text);
+
+// Quoted(text) when text contains a blank; otherwise text unchanged.
 QString QuoteIfSpaced(const QString &text);
 
 // Splits parameters into the arguments a started program receives: blanks

@@ -17,6 +17,7 @@
 #include "forms/Layout.h"
 #include "forms/QtModalDialogs.h"
 #include "forms/SharedFont.h"
+#include "help/CommandLine.h"
 
 #include <QHeaderView>
 #include <QInputDialog>
@@ -66,7 +67,8 @@ QStringList rowsOf(const TDateilisteForm &form)
 struct DateilisteFixture : FormFixture<TDateilisteForm>
 {
     QTemporaryDir dir;
-    QString folder = dir.path() + QStringLiteral("/Daten/");
+    // A double quote is legal in a folder's name on Linux.
+    QString folder = dir.path() + QStringLiteral("/Klasse \"5b\"/Daten/");
     ScriptedDialogs dialogs;
     RecordingExternalPrograms programs;
     QStringList Dateien;
@@ -581,7 +583,8 @@ void TestDateiliste::commandsOnTheFocusedRow()
     const RecordingExternalPrograms::Opened &opened = f.programs.opened[0];
     QCOMPARE(opened.window, WindowId(form.winId()));
     QCOMPARE(opened.file, QStringLiteral("explorer"));
-    QCOMPARE(opened.parameters, u'"' + f.folder + u'"');
+    // Comes back whole through the program's own split of parameters.
+    QCOMPARE(SplitCommandLine(opened.parameters), QStringList{f.folder});
     QCOMPARE(opened.showMode, ExternalPrograms::SW_SHOWNORMAL);
     QCOMPARE(opened.verb, QStringLiteral("open"));
     QCOMPARE(opened.folder, QString());
