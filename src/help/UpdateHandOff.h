@@ -26,6 +26,8 @@ inline const QString UpdateHandOffFileName = QStringLiteral("Lernwendel.cfg");
 // without byte-order mark, every line ended by CR LF.
 QByteArray UpdateHandOffBytes(const UpdateHandOff &handOff);
 
-// Replaces the file at path, also one left read-only by an earlier run.
-// False when it could not be written; an earlier file then stays whole.
+// Replaces the file at path, also one left read-only by an earlier run, by
+// renaming a new file made beside it. False when it could not be written, or
+// when anything but a plain file of the learner's own stands at path (a link
+// above all: the temporary folder is shared); what stood there stays whole.
 bool WriteUpdateHandOff(const QString &path, const UpdateHandOff &handOff);

@@ -7,13 +7,18 @@
 // Only for the name's one constant: the hand-off must name the key the
 // start-up watches.
 #include "base/ProgramTitle.h"
+#include "support/TestFiles.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
+
+enum class InPlace { Folder, NoFolder, LinkToOwnFile, DanglingLink, OthersFile };
 
 const QStringList vokabeln{QStringLiteral("Titel"), QStringLiteral("a"), QStringLiteral("b")};
 
@@ -89,6 +94,8 @@ QByteArray contentOf(const QString &path)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(InPlace)
 
 class TestHilfe : public QObject
 {
@@ -271,19 +278,48 @@ void TestHilfe::updateFontSizeAsTheSettingsKeepIt()
 
 void TestHilfe::updateFileThatCannotBeWritten_data()
 {
-    QTest::addColumn<bool>("folderInPlace");
-    QTest::newRow("a folder in the file's place") << true;
-    QTest::newRow("the temporary folder is missing") << false;
+    // What stands at the file's path in a temporary folder that other
+    // accounts share.
+    QTest::addColumn<InPlace>("inPlace");
+    QTest::newRow("a folder") << InPlace::Folder;
+    QTest::newRow("nothing, the temporary folder is missing") << InPlace::NoFolder;
+    QTest::newRow("a link to a read-only file of the learner's") << InPlace::LinkToOwnFile;
+    QTest::newRow("a dangling link") << InPlace::DanglingLink;
+    QTest::newRow("a file of another account") << InPlace::OthersFile;
 }
 
 void TestHilfe::updateFileThatCannotBeWritten()
 {
-    QFETCH(bool, folderInPlace);
+    QFETCH(InPlace, inPlace);
     QTemporaryDir temp;
-    const QString folder = folderInPlace ? temp.path() : temp.filePath(QStringLiteral("fehlt"));
+    const QString folder =
+        inPlace == InPlace::NoFolder ? temp.filePath(QStringLiteral("fehlt")) : temp.path();
     const QString file = folder + QStringLiteral("/Lernwendel.cfg");
-    if (folderInPlace)
+    QTemporaryDir learners;
+    const QString own = learners.filePath(QStringLiteral("Vokabeln.dat"));
+    const QByteArray ownBytes("Tiere\r\nHund\r\ndog\r\n");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner;
+    switch (inPlace) {
+    case InPlace::Folder:
         QVERIFY(QDir().mkpath(file));
+        break;
+    case InPlace::NoFolder:
+        break;
+    case InPlace::LinkToOwnFile:
+        writeTestFile(own, ownBytes);
+        QVERIFY(QFile::setPermissions(own, readOnly));
+        QVERIFY(QFile::link(own, file));
+        break;
+    case InPlace::DanglingLink:
+        QVERIFY(QFile::link(own, file));
+        break;
+    case InPlace::OthersFile:
+        if (geteuid() != 0)
+            QSKIP("only root can give a file to another account");
+        writeTestFile(file, ownBytes);
+        QCOMPARE(chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+        break;
+    }
     const TempFolderSetTo tmp(folder);
     HauptFixture f;
     QVERIFY(f.start({vokabeln}, true));
@@ -299,7 +335,22 @@ void TestHilfe::updateFileThatCannotBeWritten()
     QCOMPARE(box.icon, MsgIcon::Error);
     QCOMPARE(box.buttons, MsgButtons::Ok);
     QVERIFY(f.programs.opened.isEmpty());
-    QCOMPARE(QFileInfo(file).isDir(), folderInPlace);
+    // Whatever stood there stands as it was, and nothing was put beside it.
+    QCOMPARE(QFileInfo(file).isDir(), inPlace == InPlace::Folder);
+    QCOMPARE(QFileInfo(file).isSymLink(),
+             inPlace == InPlace::LinkToOwnFile || inPlace == InPlace::DanglingLink);
+    if (inPlace == InPlace::LinkToOwnFile) {
+        QCOMPARE(contentOf(own), ownBytes);
+        QCOMPARE(QFile::permissions(own) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+                 readOnly);
+    }
+    if (inPlace == InPlace::OthersFile)
+        QCOMPARE(contentOf(file), ownBytes);
+    QVERIFY(!QFileInfo::exists(own) || inPlace == InPlace::LinkToOwnFile);
+    if (inPlace != InPlace::NoFolder)
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                        | QDir::NoDotAndDotDot),
+                 QStringList{"Lernwendel.cfg"});
 }
 
 LW_FORMS_TEST_MAIN(TestHilfe, oneScreen)
