@@ -1,4 +1,5 @@
 #include "access/ScreenReaderOutput.h"
+#include "access/SoundCues.h"
 #include "app/BringFormsToFront.h"
 #include "app/DataFolders.h"
 #include "app/DateNames.h"
@@ -14,8 +15,12 @@
 #include "forms/TrainingSettings.h"
 #include "help/ExternalPrograms.h"
 #include "platform/Registry.h"
+#include "platform/SystemBeep.h"
 #include "platform/TopLevelWindows.h"
+#include "platform/WavePlayer.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -105,7 +110,21 @@ int main(int argc, char *argv[])
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
     NoScreenReaderOutput screenReader;
     const auto programs = ExternalPrograms::Create();
-    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs);
+    // One player for every cue; the files lie beside the program.
+    const auto wavePlayer = WavePlayer::Create();
+    const auto beep = SystemBeep::Create();
+    SoundCues cues(
+        *wavePlayer, *beep, QCoreApplication::applicationDirPath(),
+        [&settings] { return settings.SoundS; },
+        [](int maxMs, const std::function<bool()> &done) {
+            // PROVISIONAL
+            QElapsedTimer t;
+            t.start();
+            while (!done() && t.elapsed() < maxMs)
+                QCoreApplication::processEvents(
+                    QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 5);
+        });
+    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, cues);
 
     HauptHandOver handOver(form);
     int result = 0;
