@@ -9,6 +9,7 @@
 #include "data/folders/Datenordner.h"
 #include "forms/Application.h"
 #include "forms/Haupt.h"
+#include "forms/HeldInput.h"
 #include "forms/QtModalDialogs.h"
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
@@ -19,8 +20,6 @@
 #include "platform/TopLevelWindows.h"
 #include "platform/WavePlayer.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -113,17 +112,12 @@ int main(int argc, char *argv[])
     // One player for every cue; the files lie beside the program.
     const auto wavePlayer = WavePlayer::Create();
     const auto beep = SystemBeep::Create();
+    // While a waited cue sounds the window keeps painting; the learner's keys
+    // and clicks wait and are handled after it, in order.
     SoundCues cues(
         *wavePlayer, *beep, QCoreApplication::applicationDirPath(),
         [&settings] { return settings.SoundS; },
-        [](int maxMs, const std::function<bool()> &done) {
-            // PROVISIONAL
-            QElapsedTimer t;
-            t.start();
-            while (!done() && t.elapsed() < maxMs)
-                QCoreApplication::processEvents(
-                    QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 5);
-        });
+        [](int maxMs, const std::function<bool()> &done) { HeldInput::waitUntil(done, maxMs); });
     TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, cues);
 
     HauptHandOver handOver(form);

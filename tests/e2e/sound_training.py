@@ -151,6 +151,24 @@ class SoundTrainingTest(unittest.TestCase):
         for cue in cues:
             self.assertGreater(cue.level_db, -24, repr(cue))
 
+    def test_a_key_during_a_waited_cue_is_handled_after_it(self):
+        def wrong_then_new_training():
+            self.answer("green")
+            time.sleep(0.1)
+            self.learner.press("n", "Control_L")
+
+        _, _, cues = self.record_training(True, [
+            lambda: self.learner.press("n", "Control_L"),
+            wrong_then_new_training,
+        ])
+        # "Neu beginnen", typed while "Falsch.wav" sounds, neither cuts it off
+        # nor is lost: its "Starte.wav" follows the wrong answer's cues.
+        names = [c.name for c in cues]
+        self.assertEqual(names[:2], ["Starte.wav", "Falsch.wav"], repr(cues))
+        self.assertEqual(names[-1], "Starte.wav", repr(cues))
+        self.assertGreater(cues[1].duration, SOUNDING["Falsch.wav"] - 0.03, repr(cues))
+        self.assertGreaterEqual(cues[-1].start, cues[1].end, repr(cues))
+
     def test_nothing_sounds_with_sounds_off(self):
         _, _, cues = self.record_training(False, [
             lambda: self.learner.press("n", "Control_L"),
