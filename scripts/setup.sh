@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages and builds the project into build/.
-# Sourced by run.sh and test.sh; uses sudo for apt-get when not root.
+# Installs the missing Debian packages and builds the project into build/,
+# configured with the CMake options given (test.sh: no unit tests there).
+# Run by run.sh and test.sh; uses sudo for apt-get when not root.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -16,5 +17,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$top/build" -j2

@@ -179,12 +179,18 @@ void TForm1::createControls()
     // from another window or a message box leaves the caret where it was.
     // Queued: the caret moves after the field's focus event, as a screen
     // reader that sees caret events first moves there without a word.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if ((now == Edit1 || now == Edit2) && old && old->window() == this)
-            QMetaObject::invokeMethod(this, &TForm1::Edit1Enter, Qt::QueuedConnection);
-    });
+    m_focusChanges =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if ((now == Edit1 || now == Edit2) && old && old->window() == this)
+                QMetaObject::invokeMethod(this, &TForm1::Edit1Enter, Qt::QueuedConnection);
+        });
 
     Edit1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    disconnect(m_focusChanges);
 }
 
 void TForm1::createMenus()

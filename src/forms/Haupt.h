@@ -50,6 +50,7 @@ public:
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
            ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
            QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, by their component names. Buttons carry the tags 1 to 4.
     QLineEdit *Edit1; // question, read-only
@@ -183,6 +184,9 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // The application's focus changes, seen until the window is destroyed:
+    // destroying its controls moves the focus while it is half gone.
+    QMetaObject::Connection m_focusChanges;
     void FormResize();
     // Gives the window the size of the work area and its place there.
     void coverWorkArea();

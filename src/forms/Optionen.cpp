@@ -98,10 +98,16 @@ void TOptForm::createControls()
         previous = stop;
     }
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this)
-            focusMoved(now);
-    });
+    m_focusChanges =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now->window() == this)
+                focusMoved(now);
+        });
+}
+
+TOptForm::~TOptForm()
+{
+    disconnect(m_focusChanges);
 }
 
 void TOptForm::CaptionZuweisen()

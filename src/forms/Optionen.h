@@ -24,6 +24,7 @@ public:
     // hears a group's name when the focus enters it.
     TOptForm(TrainingSettings &settings, ScreenReaderOutput &screenReader,
              QWidget *parent = nullptr);
+    ~TOptForm() override;
 
     // The controls, by their component names; the radio buttons of a group
     // are its children, its item index the position of the checked one.
@@ -59,6 +60,8 @@ protected:
 
 private:
     void createControls();
+    // Seen until the window is destroyed, as in the main window.
+    QMetaObject::Connection m_focusChanges;
     QButtonGroup *buttonsOf(const QGroupBox *group) const;
     // Only the checked radio button of a group (or its first, while none
     // is) is a Tab stop, so Tab enters a group at its choice. Qt moves the
