@@ -65,13 +65,15 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderOutput &screenReader, ExternalPrograms &programs, QWidget *parent)
+               ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
+               QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
     , m_settingsStore(settingsStore)
     , m_screenReader(screenReader)
     , m_programs(programs)
+    , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
 {

@@ -15,6 +15,7 @@ class ExternalPrograms;
 class ModalDialogs;
 class ScreenReaderOutput;
 class SettingsStore;
+class SoundCues;
 class TBearbeitenForm;
 class TDateilisteForm;
 class THintergrundForm;
@@ -43,10 +44,12 @@ public:
     // settings it reads, settingsStore keeps them with the rest between runs,
     // dialogs takes every modal step, screenReader hears what the controls
     // cannot say themselves, programs starts the programs the menus hand work
-    // to. The program's composition owns them all and the data folders; the
-    // window builds no service of its own.
+    // to, cues sounds the training's cues and the beep. The program's
+    // composition owns them all and the data folders; the window builds no
+    // service of its own.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-           ScreenReaderOutput &screenReader, ExternalPrograms &programs, QWidget *parent = nullptr);
+           ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
+           QWidget *parent = nullptr);
 
     // The controls, by their component names. Buttons carry the tags 1 to 4.
     QLineEdit *Edit1; // question, read-only
@@ -226,6 +229,7 @@ private:
     SettingsStore &m_settingsStore;
     ScreenReaderOutput &m_screenReader;
     ExternalPrograms &m_programs;
+    SoundCues &m_cues;
     Training FTraining{*this};
     QRandomGenerator m_random;
     bool IsClosing = false;

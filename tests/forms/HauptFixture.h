@@ -29,6 +29,7 @@ struct HauptFixture : FormFixture<TForm1>
     SettingsStore settingsStore{registry, settings, Schriftart(), dialogs};
     RecordingScreenReader screenReader;
     RecordingExternalPrograms programs;
+    SilentCues cues;
 
     bool start(const QList<QStringList> &files, bool lerntyp)
     {
@@ -55,7 +56,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReader, programs);
+        create(dialogs, settings, settingsStore, screenReader, programs, cues);
         return showActive();
     }
 
