@@ -174,8 +174,8 @@ void TestLargePrint::everyControlInSight()
                        {QStringLiteral("FontSize:dword=%1").arg(points),
                         QStringLiteral("FontColor:dword=65535"),
                         QStringLiteral("FontStyle:dword=4"), QStringLiteral("HintColor:dword=0")});
-        f.create(f.dialogs, f.settings, f.settingsStore, f.screenReader, f.programs);
-        QVERIFY(f.showActive());
+        QVERIFY(f.start({{QStringLiteral("Titel"), QStringLiteral("a"), QStringLiteral("b")}},
+                        true));
         f.form->setScreen(on);
         QTRY_COMPARE(f.form->frameGeometry(), on->availableGeometry());
         faults = outOfSight(*f.form);
