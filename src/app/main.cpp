@@ -1,4 +1,3 @@
-#include "access/ScreenReaderOutput.h"
 #include "app/BringFormsToFront.h"
 #include "app/DataFolders.h"
 #include "app/DateNames.h"
@@ -14,6 +13,7 @@
 #include "forms/TrainingSettings.h"
 #include "help/ExternalPrograms.h"
 #include "platform/Registry.h"
+#include "platform/ScreenReaderSystem.h"
 #include "platform/TopLevelWindows.h"
 
 #include <QLibraryInfo>
@@ -98,14 +98,15 @@ int main(int argc, char *argv[])
 
     // The program's services, each made before what uses it and so gone
     // only after it: one registry for the settings and the hand-over, the
-    // data folders, the settings and their store, then the window.
+    // data folders, the settings and their store, the way to the screen
+    // readers, then the window.
     const auto registry = CurrentUserRegistry::Create();
     const DataFolders folders;
     TrainingSettings settings;
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
-    NoScreenReaderOutput screenReader;
+    const auto screenReaders = ScreenReaderSystem::Create();
     const auto programs = ExternalPrograms::Create();
-    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs);
+    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs);
 
     HauptHandOver handOver(form);
     int result = 0;
