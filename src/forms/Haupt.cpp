@@ -10,6 +10,7 @@
 #include "forms/Bearbeiten.h"
 #include "forms/Dateiliste.h"
 #include "forms/FontAndColour.h"
+#include "forms/Hintergrund.h"
 #include "forms/Layout.h"
 #include "forms/LineEditAccessible.h"
 #include "forms/ModalDialogs.h"
@@ -80,6 +81,9 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
 {
     setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
+    HintergrundForm = new THintergrundForm(this, ButtonWidth, Margin);
+    HintergrundForm->setHintergrundNr(1);
+    setSchrifthintergrund(HintergrundForm->HintergrundFarbe());
     createControls();
     createMenus();
     CaptionZuweisen();
@@ -267,6 +271,7 @@ void TForm1::createMenus()
     MenuEinstHintergrund =
         item(MenuEinst, "MenuEinstHintergrund", QStringLiteral("Schrift&hintergrund..."));
     connect(MenuEinstSchrift, &QAction::triggered, this, &TForm1::MenuEinstSchriftClick);
+    connect(MenuEinstHintergrund, &QAction::triggered, this, &TForm1::MenuEinstHintergrundClick);
     connect(MenuEinstOptionen, &QAction::triggered, this, &TForm1::MenuEinstOptionenClick);
 
     MenuHilfe = menu("MenuHilfe", QStringLiteral("&Hilfe"));
@@ -287,11 +292,6 @@ void TForm1::createMenus()
     connect(MenuHilfeAenderungen, &QAction::triggered, this, &TForm1::MenuHilfeAenderungenClick);
     connect(MenuHilfeMail, &QAction::triggered, this, &TForm1::MenuHilfeMailClick);
     connect(MenuHilfeSpenden, &QAction::triggered, this, &TForm1::MenuHilfeSpendenClick);
-
-    // Its dialog is not part of this version: the item stays in place with
-    // its key, greyed, so nothing pretends to work.
-    for (QAction *notYet : {MenuEinstHintergrund})
-        notYet->setEnabled(false);
 }
 
 void TForm1::CaptionZuweisen()
@@ -445,13 +445,13 @@ void TForm1::ApplySettings()
 
 int TForm1::HintergrundNr() const
 {
-    return FHintergrundNr;
+    return HintergrundForm->HintergrundNr();
 }
 
 void TForm1::setHintergrundNr(int nr)
 {
-    FHintergrundNr = nr;
-    setSchrifthintergrund(nr);
+    HintergrundForm->setHintergrundNr(nr);
+    setSchrifthintergrund(HintergrundForm->HintergrundFarbe());
     SchriftartZuweisen();
 }
 
@@ -547,6 +547,18 @@ void TForm1::MenuEinstSchriftClick()
     const Finally restoreFocus([this] { SetActiveControl(); });
     if (m_dialogs.FontDialog(Schriftart().font, this)) {
         setHintergrundNr(HintergrundNr());
+        RegistryLadenSpeichern(false);
+    }
+}
+
+void TForm1::MenuEinstHintergrundClick()
+{
+    HintergrundForm->SchriftartZuweisen(Schriftart(), Schrifthintergrund());
+    MerkActiveControl = focusWidget();
+    const Finally restoreFocus([this] { SetActiveControl(); });
+    // A cancelled dialog has put its earlier row back itself.
+    if (m_dialogs.ShowModal(*HintergrundForm) == QDialog::Accepted) {
+        setHintergrundNr(HintergrundForm->HintergrundNr());
         RegistryLadenSpeichern(false);
     }
 }

@@ -19,6 +19,7 @@ class ScreenReaderSystem;
 class SettingsStore;
 class TBearbeitenForm;
 class TDateilisteForm;
+class THintergrundForm;
 class TOptForm;
 class TTolkSRD;
 struct TrainingSettings;
@@ -65,6 +66,8 @@ public:
     QPushButton *Button3; // "Überspringen"
     QPushButton *Button4; // "Fertig"
     Announcement *Ansage; // what the training says to the screen reader
+    // The background colour dialog; its selected row is the colour number.
+    THintergrundForm *HintergrundForm;
 
     QMenu *MenuDatei;
     QAction *MenuDateiBrailletastatur;
@@ -115,6 +118,7 @@ public:
     void MenuDateiClick();
     void MenuAktClick();
     void MenuEinstSchriftClick();
+    void MenuEinstHintergrundClick();
     // The help menu: opening it, then its six items.
     void MenuHilfeClick();
     void MenuHilfeInfoClick();
@@ -232,9 +236,6 @@ private:
     std::unique_ptr<ScreenReaderOutput> m_screenReader;
     ExternalPrograms &m_programs;
     Training FTraining{*this};
-    // The background colour number, kept as read and written back until the
-    // colour dialog exists and holds it.
-    int FHintergrundNr = 1;
     QRandomGenerator m_random;
     bool IsClosing = false;
     QPointer<QWidget> MerkActiveControl;
