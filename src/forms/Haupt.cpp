@@ -545,7 +545,7 @@ void TForm1::MenuEinstSchriftClick()
     MerkActiveControl = focusWidget();
     // The focus comes back whatever the dialog did, also after an error.
     const Finally restoreFocus([this] { SetActiveControl(); });
-    if (m_dialogs.FontDialog(Schriftart().font, this)) {
+    if (m_dialogs.FontDialog(Schriftart(), this)) {
         setHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);
     }
