@@ -1,3 +1,4 @@
+#include "access/SoundCues.h"
 #include "app/BringFormsToFront.h"
 #include "app/DataFolders.h"
 #include "app/DateNames.h"
@@ -7,6 +8,7 @@
 #include "data/folders/Datenordner.h"
 #include "forms/Application.h"
 #include "forms/Haupt.h"
+#include "forms/HeldInput.h"
 #include "forms/QtModalDialogs.h"
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
@@ -14,7 +16,9 @@
 #include "help/ExternalPrograms.h"
 #include "platform/Registry.h"
 #include "platform/ScreenReaderSystem.h"
+#include "platform/SystemBeep.h"
 #include "platform/TopLevelWindows.h"
+#include "platform/WavePlayer.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -106,7 +110,16 @@ int main(int argc, char *argv[])
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
     const auto screenReaders = ScreenReaderSystem::Create();
     const auto programs = ExternalPrograms::Create();
-    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs);
+    // One player for every cue; the files lie beside the program.
+    const auto wavePlayer = WavePlayer::Create();
+    const auto beep = SystemBeep::Create();
+    // While a waited cue sounds the window keeps painting; the learner's keys
+    // and clicks wait and are handled after it, in order.
+    SoundCues cues(
+        *wavePlayer, *beep, QCoreApplication::applicationDirPath(),
+        [&settings] { return settings.SoundS; },
+        [](int maxMs, const std::function<bool()> &done) { HeldInput::waitUntil(done, maxMs); });
+    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs, cues);
 
     HauptHandOver handOver(form);
     int result = 0;

@@ -69,7 +69,8 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderSystem &screenReaders, ExternalPrograms &programs, QWidget *parent)
+               ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
+               QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
@@ -77,6 +78,7 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , TolkSRD(std::make_unique<TTolkSRD>(screenReaders))
     , m_screenReader(std::make_unique<TolkOutput>(*TolkSRD))
     , m_programs(programs)
+    , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
 {

@@ -17,6 +17,7 @@ class ModalDialogs;
 class ScreenReaderOutput;
 class ScreenReaderSystem;
 class SettingsStore;
+class SoundCues;
 class TBearbeitenForm;
 class TDateilisteForm;
 class THintergrundForm;
@@ -45,12 +46,13 @@ public:
     // FormCreate. The window starts hidden; settings are the five training
     // settings it reads, settingsStore keeps them with the rest between runs,
     // dialogs takes every modal step, screenReaders is the system's way to
-    // JAWS and NVDA, programs starts the programs the menus hand work to. The
-    // program's composition owns them all and the data folders; the window
-    // builds no service of its own. It creates and loads the program's one
-    // screen reader front end over screenReaders and hands it to its dialogs.
+    // JAWS and NVDA, programs starts the programs the menus hand work to,
+    // cues sounds the training's cues and the beep. The program's composition
+    // owns them all and the data folders; the window builds no service of its
+    // own. It creates and loads the program's one screen reader front end over
+    // screenReaders and hands it to its dialogs.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-           ScreenReaderSystem &screenReaders, ExternalPrograms &programs,
+           ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
            QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -235,6 +237,7 @@ private:
     std::unique_ptr<TTolkSRD> TolkSRD;
     std::unique_ptr<ScreenReaderOutput> m_screenReader;
     ExternalPrograms &m_programs;
+    SoundCues &m_cues;
     Training FTraining{*this};
     QRandomGenerator m_random;
     bool IsClosing = false;

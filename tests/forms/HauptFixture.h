@@ -30,6 +30,7 @@ struct HauptFixture : FormFixture<TForm1>
     SettingsStore settingsStore{registry, settings, Schriftart(), dialogs};
     ScriptedScreenReaders screenReaders;
     RecordingExternalPrograms programs;
+    SilentCues cues;
 
     bool start(const QList<QStringList> &files, bool lerntyp)
     {
@@ -56,7 +57,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReaders, programs);
+        create(dialogs, settings, settingsStore, screenReaders, programs, cues);
         return showActive();
     }
 
