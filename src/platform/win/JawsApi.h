@@ -11,8 +11,7 @@ struct IJawsApi : public IDispatch
 {
     virtual HRESULT STDMETHODCALLTYPE Slot1() = 0;
     virtual HRESULT STDMETHODCALLTYPE SayString(BSTR text, VARIANT_BOOL flush,
-                                                VARIANT_BOOL *result)
-        = 0;
+                                                VARIANT_BOOL *result) = 0;
     virtual HRESULT STDMETHODCALLTYPE StopSpeech() = 0;
     virtual HRESULT STDMETHODCALLTYPE Slot4() = 0;
     virtual HRESULT STDMETHODCALLTYPE Slot5() = 0;

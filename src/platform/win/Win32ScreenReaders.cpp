@@ -130,9 +130,9 @@ public:
 
     ComInitialisation InitialiseCom(ComModel model) override
     {
-        const HRESULT status = CoInitializeEx(nullptr, model == ComModel::ApartmentThreaded
-                                                           ? COINIT_APARTMENTTHREADED
-                                                           : COINIT_MULTITHREADED);
+        const HRESULT status = CoInitializeEx(
+            nullptr,
+            model == ComModel::ApartmentThreaded ? COINIT_APARTMENTTHREADED : COINIT_MULTITHREADED);
         if (status == S_OK)
             return ComInitialisation::Initialised;
         if (status == S_FALSE)
@@ -147,8 +147,8 @@ public:
     std::unique_ptr<JawsApi> CreateJawsApi(std::int32_t &status) override
     {
         void *object = nullptr;
-        status = CoCreateInstance(CLSID_JawsApi, nullptr, CLSCTX_INPROC_SERVER, IID_IJawsApi,
-                                  &object);
+        status =
+            CoCreateInstance(CLSID_JawsApi, nullptr, CLSCTX_INPROC_SERVER, IID_IJawsApi, &object);
         if (FAILED(status) || !object)
             return {};
         return std::make_unique<Win32Jaws>(static_cast<IJawsApi *>(object));
