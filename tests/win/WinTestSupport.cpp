@@ -14,9 +14,6 @@ std::wstring programFolder()
     return folder.substr(0, folder.find_last_of(L'\\'));
 }
 
-const wchar_t *const functions[] = {L"speakText", L"brailleMessage", L"cancelSpeech",
-                                    L"testIfRunning"};
-
 } // namespace
 
 TopLevelWindow::TopLevelWindow(const wchar_t *windowClass, const wchar_t *title)
@@ -38,15 +35,36 @@ TopLevelWindow::~TopLevelWindow()
     DestroyWindow(m_window);
 }
 
+RecordedCalls::RecordedCalls(const wchar_t *variable, const wchar_t *fileName)
+    : m_variable(variable)
+    , m_file(programFolder() + L"\\" + fileName)
+{
+    DeleteFileW(m_file.c_str());
+    SetEnvironmentVariableW(m_variable.c_str(), m_file.c_str());
+}
+
+RecordedCalls::~RecordedCalls()
+{
+    SetEnvironmentVariableW(m_variable.c_str(), nullptr);
+}
+
+std::vector<std::string> RecordedCalls::calls() const
+{
+    std::vector<std::string> lines;
+    std::ifstream file(std::filesystem::path(m_file), std::ios::binary);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 NvdaStandIn::NvdaStandIn(Variant variant)
-    : m_log(programFolder() + L"\\nvda-calls.txt")
+    : m_calls(L"LW_NVDA_LOG", L"nvda-calls.txt")
 {
     static const wchar_t *const folders[] = {L"\\nvda-full", L"\\nvda-partial", L"\\nvda-none"};
     // Searched right after the program's own folder, which holds no such library.
     SetDllDirectoryW((programFolder() + folders[variant]).c_str());
-    DeleteFileW(m_log.c_str());
-    SetEnvironmentVariableW(L"LW_NVDA_LOG", m_log.c_str());
-    for (const wchar_t *function : functions)
+    for (const wchar_t *function :
+         {L"speakText", L"brailleMessage", L"cancelSpeech", L"testIfRunning"})
         SetEnvironmentVariableW((std::wstring(L"LW_NVDA_nvdaController_") + function).c_str(),
                                 nullptr);
 }
@@ -54,7 +72,6 @@ NvdaStandIn::NvdaStandIn(Variant variant)
 NvdaStandIn::~NvdaStandIn()
 {
     SetDllDirectoryW(nullptr);
-    SetEnvironmentVariableW(L"LW_NVDA_LOG", nullptr);
 }
 
 void NvdaStandIn::answer(const wchar_t *function, int value)
@@ -63,13 +80,24 @@ void NvdaStandIn::answer(const wchar_t *function, int value)
                             std::to_wstring(value).c_str());
 }
 
-std::vector<std::string> NvdaStandIn::calls() const
+JawsStandIn::JawsStandIn()
+    : m_calls(L"LW_JAWS_LOG", L"jaws-calls.txt")
 {
-    std::vector<std::string> lines;
-    std::ifstream file(std::filesystem::path(m_log), std::ios::binary);
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
+    for (const wchar_t *method : {L"SayString", L"StopSpeech", L"RunFunction"})
+        for (const wchar_t *part : {L"_STATUS", L"_FLAG"})
+            SetEnvironmentVariableW((std::wstring(L"LW_JAWS_") + method + part).c_str(), nullptr);
+}
+
+void JawsStandIn::status(const wchar_t *method, HRESULT value)
+{
+    SetEnvironmentVariableW((std::wstring(L"LW_JAWS_") + method + L"_STATUS").c_str(),
+                            std::to_wstring(value).c_str());
+}
+
+void JawsStandIn::flag(const wchar_t *method, VARIANT_BOOL value)
+{
+    SetEnvironmentVariableW((std::wstring(L"LW_JAWS_") + method + L"_FLAG").c_str(),
+                            std::to_wstring(value).c_str());
 }
 
 std::string utf8(const std::u16string &text)

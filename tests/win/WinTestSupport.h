@@ -25,6 +25,24 @@ private:
     HWND m_window;
 };
 
+// The record of calls a stand-in writes to the file named by an environment
+// variable, empty at the start of each test.
+class RecordedCalls
+{
+public:
+    RecordedCalls(const wchar_t *variable, const wchar_t *fileName);
+    ~RecordedCalls();
+    RecordedCalls(const RecordedCalls &) = delete;
+    RecordedCalls &operator=(const RecordedCalls &) = delete;
+
+    // In order, in UTF-8.
+    std::vector<std::string> calls() const;
+
+private:
+    std::wstring m_variable;
+    std::wstring m_file;
+};
+
 // Which build of the stand-in the plain library name finds: the whole one,
 // the one without nvdaController_testIfRunning, or none at all. Each test
 // starts with an empty record and every function answering 0.
@@ -37,11 +55,28 @@ public:
 
     // Makes the function (its name without "nvdaController_") answer value.
     void answer(const wchar_t *function, int value);
-    // The calls the library received since the test began, in order, in UTF-8.
-    std::vector<std::string> calls() const;
+    std::vector<std::string> calls() const { return m_calls.calls(); }
 
 private:
-    std::wstring m_log;
+    RecordedCalls m_calls;
+};
+
+// The stand-in of JAWS's automation server, registered in the Wine prefix by
+// the tests that use it. Each test starts with an empty record and every
+// method succeeding with its flag COM true.
+class JawsStandIn
+{
+public:
+    JawsStandIn();
+
+    // Makes SayString, StopSpeech or RunFunction answer this status code.
+    void status(const wchar_t *method, HRESULT value);
+    // Makes SayString or RunFunction give this flag.
+    void flag(const wchar_t *method, VARIANT_BOOL value);
+    std::vector<std::string> calls() const { return m_calls.calls(); }
+
+private:
+    RecordedCalls m_calls;
 };
 
 // Text of a string literal as the drivers take it, and back for messages.
