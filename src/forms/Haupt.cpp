@@ -1,16 +1,20 @@
 #include "forms/Haupt.h"
 
+#include "access/ScreenReaderOutput.h"
+#include "access/TolkSRD.h"
 #include "base/ProgramTitle.h"
 #include "data/folders/Dateinamen.h"
 #include "data/folders/Datenordner.h"
 #include "data/vocab/DatenEinlesen.h"
 #include "forms/Announcement.h"
+#include "forms/Bearbeiten.h"
 #include "forms/Dateiliste.h"
 #include "forms/FontAndColour.h"
 #include "forms/Hintergrund.h"
 #include "forms/Layout.h"
 #include "forms/LineEditAccessible.h"
 #include "forms/ModalDialogs.h"
+#include "forms/Optionen.h"
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
@@ -65,13 +69,14 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
+               ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
                QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
     , m_settingsStore(settingsStore)
-    , m_screenReader(screenReader)
+    , TolkSRD(std::make_unique<TTolkSRD>(screenReaders))
+    , m_screenReader(std::make_unique<TolkOutput>(*TolkSRD))
     , m_programs(programs)
     , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
@@ -85,6 +90,14 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     createMenus();
     CaptionZuweisen();
     resize(427, 273);
+    TolkSRD->Load();
+}
+
+TForm1::~TForm1()
+{
+    // The dialogs speak through the front end: they go before it does.
+    delete FOptForm;
+    delete FBearbeitenForm;
 }
 
 void TForm1::createControls()

@@ -424,7 +424,9 @@ void TestBearbeiten::missedEntriesBecomeAFileToTrain()
 {
     // A training in test mode, asked "B-A": the two missed entries are saved
     // from the end-of-training question as "Fehlerdatei.dat", in stored order.
+    // The editor's title field speaks its name to the running screen reader.
     HauptFixture f;
+    f.screenReaders.nvdaRunning();
     QVERIFY(f.start({{"Tiere", "Hund", "dog", "Katze", "cat", "Maus", "mouse"}}, false));
     f.settings.Anzeigetyp = 2;
     f.settings.ZufallS = false;
@@ -440,6 +442,7 @@ void TestBearbeiten::missedEntriesBecomeAFileToTrain()
     f.dialogs.dialogScripts = {[&](QDialog &shown) {
         auto &e = static_cast<TBearbeitenForm &>(shown);
         entries = e.Memo1->toPlainText();
+        QVERIFY(f.screenReaders.calls.contains("nvdaController_speakText Titelzeile"));
         e.Button1->click();
     }};
     QTest::keyClick(form.Edit2, Qt::Key_Right, Qt::ControlModifier);

@@ -480,6 +480,7 @@ void TestOptionen::layoutFollowsTheFont()
 void TestOptionen::madeOnceAndKeptHidden()
 {
     OpenerFixture f;
+    f.screenReaders.nvdaRunning();
     QVERIFY(f.start({tiere}, false));
     TForm1 &form = *f.form;
     QVERIFY(!form.findChild<TOptForm *>());
@@ -491,11 +492,16 @@ void TestOptionen::madeOnceAndKeptHidden()
     for (QWidget *control :
          {static_cast<QWidget *>(form.RichEdit1), static_cast<QWidget *>(form.Button2)}) {
         control->setFocus();
-        f.screenReader.said.clear();
+        f.screenReaders.calls.clear();
         f.openOptions([&](TOptForm &dialog) {
             opened.append(&dialog);
             focusAtOpening.append(focused());
-            QCOMPARE(f.screenReader.said, (QList<RecordingScreenReader::Said>{{"Lerntyp", false}}));
+            // The group's name reaches the running screen reader, without
+            // cutting off what it says.
+            QCOMPARE(f.screenReaders.calls.filter(
+                         QRegularExpression("^nvdaController_(cancel|speak|braille)")),
+                     (QStringList{"nvdaController_speakText Lerntyp",
+                                  "nvdaController_brailleMessage Lerntyp"}));
             QVERIFY(dialog.isModal());
             press(Qt::Key_Escape);
         });
