@@ -105,6 +105,20 @@ private slots:
         QVERIFY(!player->Playing());
     }
 
+    // A cue is read at its first opening and kept: later openings start at
+    // once, without reading the file again.
+    void fileIsReadOnce()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Weiter.wav"));
+        writeTestFile(path, waveFile(8820, 8820));
+        const auto player = WavePlayer::Create();
+        std::u16string error;
+        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::NoDevice);
+        writeTestFile(path, QByteArray("damaged"));
+        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::NoDevice);
+        QCOMPARE(player->LengthMs(), 100);
+    }
+
     // Where the file system refuses, its own words are the reason.
     void unreadableFileFailsWithTheSystemsText_data()
     {
