@@ -95,6 +95,7 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
 
 TForm1::~TForm1()
 {
+    disconnect(m_focusChanges);
     // The dialogs speak through the front end: they go before it does.
     delete FOptForm;
     delete FBearbeitenForm;
@@ -199,11 +200,6 @@ void TForm1::createControls()
         });
 
     Edit1->setFocus();
-}
-
-TForm1::~TForm1()
-{
-    disconnect(m_focusChanges);
 }
 
 void TForm1::createMenus()
