@@ -124,8 +124,9 @@ class Desktop:
         self.spawn(["openbox"])
         # A program that maps its window before the window manager runs is
         # never framed nor given the keyboard, and Orca then hears nothing of
-        # it; the manager is up once it names the current desktop.
-        deadline = time.monotonic() + 10
+        # it; the manager is up once it names the current desktop. On a busy
+        # machine that has taken more than ten seconds.
+        deadline = time.monotonic() + 30
         while subprocess.run(["xdotool", "get_desktop"], env=self.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode != 0:
             if time.monotonic() > deadline:
