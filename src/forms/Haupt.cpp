@@ -314,11 +314,14 @@ void TForm1::SchriftartZuweisen()
 
 void TForm1::SchalterEinrichten()
 {
-    StatusBar1->setFixedHeight(SteuerelementHoehe(StatusBar1->font(), ControlKind::StatusBar));
-    for (QPushButton *button : {Button1, Button2, Button3, Button4})
-        button->resize(ButtonWidth, SteuerelementHoehe(button->font(), ControlKind::Button));
-
     const int CW = width();
+    StatusBar1->setFixedHeight(SteuerelementHoehe(StatusBar1->font(), ControlKind::StatusBar));
+    const QList<QPushButton *> buttons{Button1, Button2, Button3, Button4};
+    // 125 wide unless a caption in large print needs more.
+    const int w = qMin(FittingButtonWidth(buttons), CW - 2 * Margin);
+    for (QPushButton *button : buttons)
+        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
+
     const StatusPanels panels = StatusBarPanels(CW);
     StatusPanel1->setGeometry(0, 0, panels.first, StatusBar1->height());
     StatusPanel2->setGeometry(panels.first, 0, panels.second, StatusBar1->height());
@@ -327,14 +330,16 @@ void TForm1::SchalterEinrichten()
     Edit1->setGeometry(Margin, Margin, CW - 2 * Margin, Edit1->sizeHint().height());
     Edit2->setGeometry(Edit1->x(), Edit1->y() + Edit1->height() + Margin, Edit1->width(),
                        Edit2->sizeHint().height());
-    RichEdit1->setGeometry(Edit1->x(), Edit2->y() + Edit2->height() + Margin, Edit1->width(),
-                           10 * Edit1->height());
+    // Ten question lines high; in large print the log gives up height
+    // before the buttons leave the window, down to one line.
+    const int top = Edit2->y() + Edit2->height() + Margin;
+    const int clientHeight = height() - menuBar()->height() - StatusBar1->height();
+    const int buttonRows = ButtonRowsHeight(ButtonRowsFor(CW, 4, w), Button1->height());
+    const int room = clientHeight - top - Margin - buttonRows - Margin;
+    RichEdit1->setGeometry(Edit1->x(), top, Edit1->width(),
+                           qMax(Edit1->height(), qMin(10 * Edit1->height(), room)));
 
-    const int top = RichEdit1->y() + RichEdit1->height() + Margin;
-    const QVector<int> lefts = ButtonRowLefts(ButtonRowGap(CW, 4, ButtonWidth), 4, ButtonWidth);
-    const QList<QPushButton *> buttons{Button1, Button2, Button3, Button4};
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(lefts[i], top);
+    PlaceButtonRows(buttons, CW, RichEdit1->y() + RichEdit1->height() + Margin);
 }
 
 QRect TForm1::workArea() const

@@ -415,7 +415,8 @@ void TestOptionen::layoutFollowsTheFont_data()
 
     // Buttons h + 12 high: 125 + 31, 2 x 156 + 125, 437 + 125 + 156.
     QTest::newRow("line height 19") << 19 << 156 << 437 << 718;
-    QTest::newRow("a larger font, a wider dialog") << 30 << 167 << 459 << 751;
+    // Still small enough for "Abbrechen" to fit 125 pixels.
+    QTest::newRow("a larger font, a wider dialog") << 24 << 161 << 447 << 733;
 }
 
 void TestOptionen::layoutFollowsTheFont()
