@@ -13,6 +13,7 @@
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
 #include "help/ExternalPrograms.h"
+#include "platform/KeyboardHooks.h"
 #include "platform/Registry.h"
 #include "platform/TopLevelWindows.h"
 
@@ -105,7 +106,8 @@ int main(int argc, char *argv[])
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
     NoScreenReaderOutput screenReader;
     const auto programs = ExternalPrograms::Create();
-    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs);
+    const auto keyboardHooks = KeyboardHooks::Create();
+    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, *keyboardHooks);
 
     HauptHandOver handOver(form);
     int result = 0;

@@ -64,7 +64,8 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderOutput &screenReader, ExternalPrograms &programs, QWidget *parent)
+               ScreenReaderOutput &screenReader, ExternalPrograms &programs,
+               KeyboardHooks &keyboardHooks, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
@@ -73,12 +74,20 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , m_programs(programs)
     // Seeded once from the clock, so every start draws another order.
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
+    , FBraille(*this, keyboardHooks)
 {
     setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
     createControls();
     createMenus();
     CaptionZuweisen();
     resize(427, 273);
+    BrailleTabelleLaden();
+    connectBrailleHookSwitches();
+}
+
+TForm1::~TForm1()
+{
+    m_dialogs.OnModalWindows = nullptr;
 }
 
 void TForm1::createControls()
@@ -205,6 +214,11 @@ void TForm1::createMenus()
     MenuDateiBrailletastatur = item(MenuDatei, "MenuDateiBrailletastatur",
                                     QStringLiteral("Braille&tastatur"), Qt::CTRL | Qt::Key_B);
     MenuDateiBrailletastatur->setCheckable(true);
+    // The item's rule sets its check mark, not the click.
+    connect(MenuDateiBrailletastatur, &QAction::triggered, this, [this](bool checked) {
+        MenuDateiBrailletastatur->setChecked(!checked);
+        MenuDateiBrailletastaturClick();
+    });
     MenuDateiSpeichern = item(MenuDatei, "MenuDateiSpeichern",
                               QStringLiteral("Fehlerdatei speichern..."), Qt::CTRL | Qt::Key_S);
     MenuDateiBeenden =
@@ -398,7 +412,7 @@ void TForm1::FormShow(QObject *Sender)
         RegistryLadenSpeichern(true);
     FTraining.ResetToIdle();
     // The braille keyboard is off at every showing and works in test mode only.
-    MenuDateiBrailletastatur->setChecked(false);
+    setBrailleKeyboardS(false);
     MenuDateiBrailletastatur->setEnabled(!Lerntyp());
 }
 
@@ -529,9 +543,14 @@ void TForm1::MenuAktClick()
 
 void TForm1::MenuEinstSchriftClick()
 {
+    setHookS(false);
     MerkActiveControl = focusWidget();
-    // The focus comes back whatever the dialog did, also after an error.
-    const Finally restoreFocus([this] { SetActiveControl(); });
+    // The focus comes back whatever the dialog did, also after an error,
+    // and then the braille keyboard's keys.
+    const Finally restoreFocus([this] {
+        SetActiveControl();
+        FBraille.HookOnAgain();
+    });
     if (m_dialogs.FontDialog(Schriftart().font, this)) {
         setHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);

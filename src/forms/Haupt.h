@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/BrailleKeyboard.h"
 #include "forms/SettingsWindow.h"
 #include "training/Training.h"
 #include "training/TrainingWindow.h"
@@ -33,7 +34,10 @@ class QStatusBar;
 // The main window: the training runs in it and its menus lead to everything
 // else. It holds no training rules; it forwards its commands to the Training
 // it owns and carries out what the training asks of a window.
-class TForm1 : public QMainWindow, public TrainingWindow, public SettingsWindow
+class TForm1 : public QMainWindow,
+               public TrainingWindow,
+               public SettingsWindow,
+               public BrailleKeyboardWindow
 {
     Q_OBJECT
 
@@ -42,10 +46,13 @@ public:
     // settings it reads, settingsStore keeps them with the rest between runs,
     // dialogs takes every modal step, screenReader hears what the controls
     // cannot say themselves, programs starts the programs the menus hand work
-    // to. The program's composition owns them all and the data folders; the
-    // window builds no service of its own.
+    // to, keyboardHooks gives the braille keyboard its keys. The program's
+    // composition owns them all and the data folders; the window builds no
+    // service of its own.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-           ScreenReaderOutput &screenReader, ExternalPrograms &programs, QWidget *parent = nullptr);
+           ScreenReaderOutput &screenReader, ExternalPrograms &programs,
+           KeyboardHooks &keyboardHooks, QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, by their component names. Buttons carry the tags 1 to 4.
     QLineEdit *Edit1; // question, read-only
@@ -89,6 +96,23 @@ public:
     QAction *PuEinfuegen;
 
     Training &training() { return FTraining; }
+
+    // The braille keyboard: its hook KeyHook, its table BrlTab and the
+    // chord state Keys and TempKeys.
+    BrailleKeyboard &Braille() { return FBraille; }
+    bool BrailleKeyboardS() const { return FBraille.BrailleKeyboardS(); }
+    void setBrailleKeyboardS(bool V) { FBraille.setBrailleKeyboardS(V); }
+    bool HookS() const { return FBraille.HookS(); }
+    void setHookS(bool V) { FBraille.setHookS(V); }
+    // Reads "Brailletastatur.tab" from the program's folder.
+    void BrailleTabelleLaden();
+    void MenuDateiBrailletastaturClick();
+
+    // BrailleKeyboardWindow
+    bool BrailleKeyboardChecked() const override;
+    void SetBrailleKeyboardChecked(bool checked) override;
+    bool ChordsReachAnswer() const override;
+    void BrailleZeichenEinfuegen(char16_t character) override;
 
     // Set-up operations.
     void CaptionZuweisen();
@@ -176,6 +200,9 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // The application's activation, its modal windows and the menus switch
+    // the braille keyboard's hook off and on.
+    void connectBrailleHookSwitches();
     void FormResize();
     // Gives the window the size of the work area and its place there.
     void coverWorkArea();
@@ -232,4 +259,5 @@ private:
     TOptForm *FOptForm = nullptr;
     TDateilisteForm *DateilisteForm = nullptr;
     TBearbeitenForm *FBearbeitenForm = nullptr;
+    BrailleKeyboard FBraille;
 };

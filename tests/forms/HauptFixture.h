@@ -10,6 +10,7 @@
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
+#include "platform/KeyboardHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ struct HauptFixture : FormFixture<TForm1>
     SettingsStore settingsStore{registry, settings, Schriftart(), dialogs};
     RecordingScreenReader screenReader;
     RecordingExternalPrograms programs;
+    // The program's own key events, as the braille keyboard takes them.
+    std::unique_ptr<KeyboardHooks> keyboardHooks = KeyboardHooks::Create();
 
     bool start(const QList<QStringList> &files, bool lerntyp)
     {
@@ -55,7 +58,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReader, programs);
+        create(dialogs, settings, settingsStore, screenReader, programs, *keyboardHooks);
         return showActive();
     }
 

@@ -38,11 +38,13 @@ public:
 
     MsgResult MessageDlg(const QString &text, MsgIcon icon, MsgButtons buttons) override
     {
+        const ModalWindow modal(*this);
         return answer(text, icon, buttons);
     }
 
     int ShowModal(QDialog &dialog) override
     {
+        const ModalWindow modal(*this);
         const QPointer<QWidget> before = QApplication::activeWindow();
         // As a real modal dialog, it has the keyboard when the learner acts.
         dialog.open();
@@ -69,6 +71,7 @@ public:
 
     bool FontDialog(QFont &font, QWidget *) override
     {
+        const ModalWindow modal(*this);
         ++fontDialogs;
         if (!fontAnswer)
             return false;
@@ -79,6 +82,7 @@ public:
     bool InputQuery(const QString &caption, const QString &prompt, QString &value,
                     QWidget *) override
     {
+        const ModalWindow modal(*this);
         inputs.append({caption, prompt, value});
         if (inputAnswers.isEmpty()) {
             ++unexpected;
