@@ -62,6 +62,9 @@ void ApplyFontAndColour(QWidget &form, ColourKinds kinds, const FontWithColour &
                         const QColor &colour)
 {
     for (QWidget *control : form.findChildren<QWidget *>()) {
+        // The dialogs the form owns take the font when they next open.
+        if (control->window() != form.window())
+            continue;
         const std::optional<ColourKind> kind = colourKindOf(control);
         if (kind && kinds.testFlag(*kind))
             giveWholeFont(control, font, colour);

@@ -25,7 +25,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ColourKinds)
 // controls inside form: a control of a kind in kinds gets colour as its
 // background and the whole font with its colour; a push button gets the
 // font's name, size and style and keeps its own colours; anything else
-// (menus, scroll bars, Qt's own parts of a control) and the window itself
-// stay as they are.
+// (menus, scroll bars, Qt's own parts of a control), the window itself and
+// the windows it owns stay as they are.
 void ApplyFontAndColour(QWidget &form, ColourKinds kinds, const FontWithColour &font,
                         const QColor &colour);

@@ -7,6 +7,7 @@
 #include "forms/Announcement.h"
 #include "forms/Dateiliste.h"
 #include "forms/FontAndColour.h"
+#include "forms/Hintergrund.h"
 #include "forms/Layout.h"
 #include "forms/LineEditAccessible.h"
 #include "forms/ModalDialogs.h"
@@ -77,6 +78,9 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , FBraille(*this, keyboardHooks)
 {
     setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
+    HintergrundForm = new THintergrundForm(this, ButtonWidth, Margin);
+    HintergrundForm->setHintergrundNr(1);
+    setSchrifthintergrund(HintergrundForm->HintergrundFarbe());
     createControls();
     createMenus();
     CaptionZuweisen();
@@ -268,6 +272,7 @@ void TForm1::createMenus()
     MenuEinstHintergrund =
         item(MenuEinst, "MenuEinstHintergrund", QStringLiteral("Schrift&hintergrund..."));
     connect(MenuEinstSchrift, &QAction::triggered, this, &TForm1::MenuEinstSchriftClick);
+    connect(MenuEinstHintergrund, &QAction::triggered, this, &TForm1::MenuEinstHintergrundClick);
     connect(MenuEinstOptionen, &QAction::triggered, this, &TForm1::MenuEinstOptionenClick);
 
     MenuHilfe = menu("MenuHilfe", QStringLiteral("&Hilfe"));
@@ -288,11 +293,6 @@ void TForm1::createMenus()
     connect(MenuHilfeAenderungen, &QAction::triggered, this, &TForm1::MenuHilfeAenderungenClick);
     connect(MenuHilfeMail, &QAction::triggered, this, &TForm1::MenuHilfeMailClick);
     connect(MenuHilfeSpenden, &QAction::triggered, this, &TForm1::MenuHilfeSpendenClick);
-
-    // Its dialog is not part of this version: the item stays in place with
-    // its key, greyed, so nothing pretends to work.
-    for (QAction *notYet : {MenuEinstHintergrund})
-        notYet->setEnabled(false);
 }
 
 void TForm1::CaptionZuweisen()
@@ -446,13 +446,13 @@ void TForm1::ApplySettings()
 
 int TForm1::HintergrundNr() const
 {
-    return FHintergrundNr;
+    return HintergrundForm->HintergrundNr();
 }
 
 void TForm1::setHintergrundNr(int nr)
 {
-    FHintergrundNr = nr;
-    setSchrifthintergrund(nr);
+    HintergrundForm->setHintergrundNr(nr);
+    setSchrifthintergrund(HintergrundForm->HintergrundFarbe());
     SchriftartZuweisen();
 }
 
@@ -553,6 +553,18 @@ void TForm1::MenuEinstSchriftClick()
     });
     if (m_dialogs.FontDialog(Schriftart().font, this)) {
         setHintergrundNr(HintergrundNr());
+        RegistryLadenSpeichern(false);
+    }
+}
+
+void TForm1::MenuEinstHintergrundClick()
+{
+    HintergrundForm->SchriftartZuweisen(Schriftart(), Schrifthintergrund());
+    MerkActiveControl = focusWidget();
+    const Finally restoreFocus([this] { SetActiveControl(); });
+    // A cancelled dialog has put its earlier row back itself.
+    if (m_dialogs.ShowModal(*HintergrundForm) == QDialog::Accepted) {
+        setHintergrundNr(HintergrundForm->HintergrundNr());
         RegistryLadenSpeichern(false);
     }
 }

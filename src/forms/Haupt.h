@@ -18,6 +18,7 @@ class ScreenReaderOutput;
 class SettingsStore;
 class TBearbeitenForm;
 class TDateilisteForm;
+class THintergrundForm;
 class TOptForm;
 struct TrainingSettings;
 class QAction;
@@ -66,6 +67,8 @@ public:
     QPushButton *Button3; // "Überspringen"
     QPushButton *Button4; // "Fertig"
     Announcement *Ansage; // what the training says to the screen reader
+    // The background colour dialog; its selected row is the colour number.
+    THintergrundForm *HintergrundForm;
 
     QMenu *MenuDatei;
     QAction *MenuDateiBrailletastatur;
@@ -133,6 +136,7 @@ public:
     void MenuDateiClick();
     void MenuAktClick();
     void MenuEinstSchriftClick();
+    void MenuEinstHintergrundClick();
     // The help menu: opening it, then its six items.
     void MenuHilfeClick();
     void MenuHilfeInfoClick();
@@ -250,9 +254,6 @@ private:
     ScreenReaderOutput &m_screenReader;
     ExternalPrograms &m_programs;
     Training FTraining{*this};
-    // The background colour number, kept as read and written back until the
-    // colour dialog exists and holds it.
-    int FHintergrundNr = 1;
     QRandomGenerator m_random;
     bool IsClosing = false;
     QPointer<QWidget> MerkActiveControl;

@@ -10,8 +10,8 @@ QFont startFont()
     return font;
 }
 
-// Colour number 1, "Weiß", until the settings give another one.
-int hintergrundZeile = 1;
+// "Weiß", the colour of number 1, until the settings give another one.
+QColor schrifthintergrund(255, 255, 255);
 
 } // namespace
 
@@ -50,11 +50,10 @@ FontWithColour &Schriftart()
 
 QColor Schrifthintergrund()
 {
-    return Hintergrundfarben()[std::size_t(hintergrundZeile)].farbe;
+    return schrifthintergrund;
 }
 
-void setSchrifthintergrund(int HintergrundNr)
+void setSchrifthintergrund(const QColor &farbe)
 {
-    const bool inList = HintergrundNr >= 0 && HintergrundNr < int(Hintergrundfarben().size());
-    hintergrundZeile = inList ? HintergrundNr : 0;
+    schrifthintergrund = farbe;
 }

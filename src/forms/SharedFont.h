@@ -30,7 +30,7 @@ const std::array<Hintergrundfarbe, 19> &Hintergrundfarben();
 // long as the program.
 FontWithColour &Schriftart();
 
-// The shared text background: the colour of row HintergrundNr of the list.
-// A number outside the list selects its first row, "Schwarz".
+// The shared text background: the colour of the selected row of the
+// background colour dialog, which holds the colour number and sets this.
 QColor Schrifthintergrund();
-void setSchrifthintergrund(int HintergrundNr);
+void setSchrifthintergrund(const QColor &farbe);

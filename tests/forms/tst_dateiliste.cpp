@@ -265,7 +265,7 @@ void TestDateiliste::theListTakesTheSharedFontAndColour()
     font.setPixelSize(24);
     font.setBold(true);
     Schriftart() = {font, QColor(Qt::yellow)};
-    setSchrifthintergrund(3);
+    setSchrifthintergrund(QColor(0, 0, 255));
 
     DateilisteFixture f;
     QVERIFY(f.open());
@@ -281,9 +281,7 @@ void TestDateiliste::theListTakesTheSharedFontAndColour()
     QCOMPARE(form.Button1->y(), 10 + form.ListView1->height() + 10);
 
     Schriftart() = before;
-    for (int nr = 0; nr < int(Hintergrundfarben().size()); ++nr)
-        if (Hintergrundfarben()[nr].farbe == background)
-            setSchrifthintergrund(nr);
+    setSchrifthintergrund(background);
 }
 
 void TestDateiliste::rowsTellTitleFileAndTick()

@@ -6,6 +6,7 @@
 #include "forms/SharedFont.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,9 @@ std::unique_ptr<QWidget> makeForm()
         ->setObjectName("Button2");
     add(new QMenuBar, "MainMenu1");
     add(new QWidget, "Panel1");
+    // A dialog the form owns is a window of its own.
+    auto *owned = new QDialog(form.get());
+    (new QLineEdit(owned))->setObjectName(QStringLiteral("OwnedEdit"));
     return form;
 }
 
@@ -83,6 +87,8 @@ private slots:
     void controlsTakeWhatTheirKindTakes_data();
     void controlsTakeWhatTheirKindTakes();
     void noFontColourGivesTheSystemTextColour();
+    void paintedColours_data();
+    void paintedColours();
 };
 
 void TestFontAndColour::controlsTakeWhatTheirKindTakes_data()
@@ -113,6 +119,7 @@ void TestFontAndColour::controlsTakeWhatTheirKindTakes_data()
         {"Button2", Takes::ButtonFont, Takes::ButtonFont},
         {"MainMenu1", Takes::Nothing, Takes::Nothing},
         {"Panel1", Takes::Nothing, Takes::Nothing},
+        {"OwnedEdit", Takes::Nothing, Takes::Nothing},
     };
     for (const auto &row : rows) {
         QTest::addRow("main window: %s", row.control)
@@ -172,6 +179,45 @@ void TestFontAndColour::noFontColourGivesTheSystemTextColour()
     ApplyFontAndColour(*form, fieldsOnly, bigFont(QColor()), QColor(0, 0, 0));
     QCOMPARE(edit->palette().color(QPalette::Text), systemText);
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(0, 0, 0));
+}
+
+void TestFontAndColour::paintedColours_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("background");
+
+    const QColor gelb(255, 255, 0), schwarz(0, 0, 0), marineblau(0, 0, 128);
+    for (const char *control : {"Edit1", "RichEdit1", "ListBox1", "ListView1", "Label1"}) {
+        QTest::addRow("%s on Gelb", control) << control << gelb;
+        QTest::addRow("%s on Schwarz", control) << control << schwarz;
+        QTest::addRow("%s on Marineblau", control) << control << marineblau;
+    }
+}
+
+// What the platform's style paints, not only what the palette says: inside
+// the control, and the buttons as they were.
+void TestFontAndColour::paintedColours()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, background);
+    const std::unique_ptr<QWidget> form = makeForm();
+    form->resize(600, 900);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto *widget = form->findChild<QWidget *>(control);
+    auto *button = form->findChild<QPushButton *>(QStringLiteral("Button1"));
+    // The middle of the empty control: inside its frame, away from the
+    // focus frame, a list's header and a label's text.
+    const auto pixelInside = [](QWidget *w) {
+        return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2);
+    };
+    const QColor buttonBefore = pixelInside(button);
+    QVERIFY(pixelInside(widget) != background);
+
+    ApplyFontAndColour(*form, mainWindowKinds, bigFont(QColor(0, 0, 0)), background);
+
+    QCOMPARE(pixelInside(widget), background);
+    QCOMPARE(pixelInside(button), buttonBefore);
 }
 
 QTEST_MAIN(TestFontAndColour)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,21 @@ Q_DECLARE_METATYPE(Command)
 namespace {
 
 const QStringList vokabeln{QStringLiteral("Titel"), QStringLiteral("a"), QStringLiteral("b")};
+
+// The components of the window itself by this name; the dialogs it owns
+// (the colour dialog from the start) name their own controls alike.
+QList<QObject *> componentsNamed(TForm1 &form, const QString &name)
+{
+    QList<QObject *> own;
+    for (QObject *found : form.findChildren<QObject *>(name)) {
+        bool inDialog = false;
+        for (QObject *up = found; up && up != &form; up = up->parent())
+            inDialog = inDialog || qobject_cast<QDialog *>(up);
+        if (!inDialog)
+            own.append(found);
+    }
+    return own;
+}
 
 } // namespace
 
@@ -83,8 +99,7 @@ void TestHauptComponents::everyComponentCarriesItsName()
         {"PuEinfuegen", form.PuEinfuegen},
     };
     for (const auto &[name, component] : components) {
-        const QList<QObject *> found = form.findChildren<QObject *>(name);
-        QVERIFY2(found == QList<QObject *>{component}, qPrintable(name));
+        QVERIFY2(componentsNamed(form, name) == QList<QObject *>{component}, qPrintable(name));
     }
     // The separators are named too, though nothing refers to them.
     for (const char *name : {"MenuEinstStrich1", "MenuEinstStrich2"}) {
@@ -147,7 +162,7 @@ void TestHauptComponents::trainingSwitchesEachCommand()
     HauptFixture f;
     QVERIFY(f.start({vokabeln}, true));
     TForm1 &form = *f.form;
-    QObject *target = form.findChild<QObject *>(object);
+    QObject *target = componentsNamed(form, object).value(0);
     QVERIFY(target);
     // Every other command keeps its state.
     QList<QObject *> others;
@@ -156,7 +171,7 @@ void TestHauptComponents::trainingSwitchesEachCommand()
          {"Button1", "Button2", "Button3", "Button4", "MenuAktPruefen", "MenuAktNeu",
           "MenuAktWeiter", "MenuAktFertig", "MenuDateiSpeichern"}) {
         if (name != object) {
-            others.append(form.findChild<QObject *>(QLatin1String(name)));
+            others.append(componentsNamed(form, QLatin1String(name)).value(0));
             before.append(others.last()->property("enabled").toBool());
         }
     }

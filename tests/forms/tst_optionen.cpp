@@ -431,12 +431,13 @@ void TestOptionen::layoutFollowsTheFont()
     QVERIFY(font);
     const FontWithColour before = Schriftart();
     Schriftart().font = *font;
-    setSchrifthintergrund(2);
+    const QColor background = Schrifthintergrund();
+    setSchrifthintergrund(QColor(255, 255, 0));
     OptFixture f;
     f.create(f.settings, f.screenReader);
     f.form->SchriftartZuweisen();
     Schriftart() = before;
-    setSchrifthintergrund(1);
+    setSchrifthintergrund(background);
     QVERIFY(f.showActive());
     TOptForm &form = *f.form;
 

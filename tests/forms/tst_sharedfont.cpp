@@ -1,5 +1,5 @@
-// The background colours the learner chooses from, and the shared
-// background that follows the chosen number.
+// The background colours the learner chooses from, by name and value, in
+// the order of the list.
 
 #include "forms/SharedFont.h"
 
@@ -12,8 +12,6 @@ class TestSharedFont : public QObject
 private slots:
     void colourTable_data();
     void colourTable();
-    void backgroundIsTheColourOfItsRow_data();
-    void backgroundIsTheColourOfItsRow();
 };
 
 void TestSharedFont::colourTable_data()
@@ -51,30 +49,6 @@ void TestSharedFont::colourTable()
     QCOMPARE(Hintergrundfarben().size(), std::size_t(19));
     QCOMPARE(Hintergrundfarben()[std::size_t(nr)].name, name);
     QCOMPARE(Hintergrundfarben()[std::size_t(nr)].farbe, farbe);
-}
-
-void TestSharedFont::backgroundIsTheColourOfItsRow_data()
-{
-    QTest::addColumn<int>("nr");
-    QTest::addColumn<QColor>("farbe");
-
-    QTest::newRow("0 Schwarz") << 0 << QColor(0, 0, 0);
-    QTest::newRow("1 Weiß") << 1 << QColor(255, 255, 255);
-    QTest::newRow("5 Himmelblau") << 5 << QColor(166, 202, 240);
-    QTest::newRow("18 Braun, the last row") << 18 << QColor(128, 0, 0);
-    QTest::newRow("19 past the list gives Schwarz") << 19 << QColor(0, 0, 0);
-    QTest::newRow("-1 gives Schwarz") << -1 << QColor(0, 0, 0);
-    QTest::newRow("25 gives Schwarz") << 25 << QColor(0, 0, 0);
-}
-
-void TestSharedFont::backgroundIsTheColourOfItsRow()
-{
-    QFETCH(int, nr);
-    QFETCH(QColor, farbe);
-    // From another row first, so a number that changes nothing shows.
-    setSchrifthintergrund(2);
-    setSchrifthintergrund(nr);
-    QCOMPARE(Schrifthintergrund(), farbe);
 }
 
 QTEST_APPLESS_MAIN(TestSharedFont)
