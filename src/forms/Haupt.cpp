@@ -551,7 +551,7 @@ void TForm1::MenuEinstSchriftClick()
         SetActiveControl();
         FBraille.HookOnAgain();
     });
-    if (m_dialogs.FontDialog(Schriftart().font, this)) {
+    if (m_dialogs.FontDialog(Schriftart(), this)) {
         setHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);
     }

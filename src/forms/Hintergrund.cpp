@@ -50,7 +50,7 @@ void THintergrundForm::CaptionZuweisen(const QString &ACaption, const QString &A
     Button1->setText(ABtn1Caption);
     Button2->setText(ABtn2Caption);
     ListBox1->clear();
-    for (const Hintergrundfarbe &farbe : Hintergrundfarben())
+    for (const BenannteFarbe &farbe : Hintergrundfarben())
         ListBox1->addItem(farbe.name);
     ListBox1->setCurrentRow(0);
 }

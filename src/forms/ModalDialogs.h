@@ -5,7 +5,7 @@
 #include <functional>
 
 class QDialog;
-class QFont;
+struct FontWithColour;
 class QString;
 class QWidget;
 
@@ -20,8 +20,9 @@ public:
     // stand-in works its real controls from a script instead.
     virtual int ShowModal(QDialog &dialog) = 0;
 
-    // Runs the font dialog on font; true when the learner confirmed it.
-    virtual bool FontDialog(QFont &font, QWidget *parent) = 0;
+    // Runs the font dialog, colour included, on font; true when the learner
+    // confirmed it, and font then holds the choice.
+    virtual bool FontDialog(FontWithColour &font, QWidget *parent) = 0;
 
     // The input box: caption as its title, prompt above its one field, value
     // as the text it starts with. True when the learner confirmed it; value

@@ -1,7 +1,8 @@
 #include "forms/QtModalDialogs.h"
 
+#include "forms/FontColourDialog.h"
+
 #include <QApplication>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -82,12 +83,12 @@ int QtModalDialogs::ShowModal(QDialog &dialog)
     return result;
 }
 
-bool QtModalDialogs::FontDialog(QFont &font, QWidget *parent)
+bool QtModalDialogs::FontDialog(FontWithColour &font, QWidget *parent)
 {
-    QFontDialog dialog(font, parent);
+    FontColourDialog dialog(font, parent);
     if (ShowModal(dialog) != QDialog::Accepted)
         return false;
-    font = dialog.selectedFont();
+    font = dialog.selected();
     return true;
 }
 

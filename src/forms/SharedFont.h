@@ -16,7 +16,7 @@ struct FontWithColour
 };
 
 // One row of the background colour list, by its name as the list shows it.
-struct Hintergrundfarbe
+struct BenannteFarbe
 {
     QString name;
     QColor farbe;
@@ -24,7 +24,11 @@ struct Hintergrundfarbe
 
 // The background colours the learner chooses from, in the order of the list;
 // a colour's row is its HintergrundNr.
-const std::array<Hintergrundfarbe, 19> &Hintergrundfarben();
+const std::array<BenannteFarbe, 19> &Hintergrundfarben();
+
+// The font colours the font dialog offers, in the order of its list: the 16
+// basic colours, named as in the background list where the value is the same.
+const std::array<BenannteFarbe, 16> &Schriftfarben();
 
 // The shared font, applied by each window's SchriftartZuweisen. It lives as
 // long as the program.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ModalDialogs.h"
+#include "forms/SharedFont.h"
 #include "support/RecordingMessageDialog.h"
 
 #include <QApplication>
@@ -32,8 +33,8 @@ public:
     QList<Input> inputs;
     QList<std::optional<QString>> inputAnswers;
 
-    // The font the font dialog "chooses"; none: the learner cancels.
-    std::optional<QFont> fontAnswer;
+    // The font and colour the font dialog "chooses"; none: the learner cancels.
+    std::optional<FontWithColour> fontAnswer;
     int fontDialogs = 0;
 
     MsgResult MessageDlg(const QString &text, MsgIcon icon, MsgButtons buttons) override
@@ -69,7 +70,7 @@ public:
         return dialog.result();
     }
 
-    bool FontDialog(QFont &font, QWidget *) override
+    bool FontDialog(FontWithColour &font, QWidget *) override
     {
         const ModalWindow modal(*this);
         ++fontDialogs;

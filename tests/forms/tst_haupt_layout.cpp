@@ -117,28 +117,54 @@ void TestHauptLayout::fontDialogConfirmedGivesEveryControlTheFont()
     form.Edit2->setFocus();
     const int buttonHeight = form.Button1->height();
 
+    const FontWithColour before = Schriftart();
     QFont big(QStringLiteral("Liberation Serif"));
-    big.setPixelSize(30);
+    big.setPointSize(36);
     big.setBold(true);
-    f.dialogs.fontAnswer = big;
+    big.setUnderline(true);
+    big.setStrikeOut(true);
+    const QColor gelb(255, 255, 0);
+    f.dialogs.fontAnswer = FontWithColour{big, gelb};
     form.MenuEinstSchriftClick();
 
     QCOMPARE(f.dialogs.fontDialogs, 1);
     QCOMPARE(Schriftart().font, big);
+    QCOMPARE(Schriftart().colour, gelb);
     for (QWidget *text :
          {static_cast<QWidget *>(form.Edit1), static_cast<QWidget *>(form.Edit2),
           static_cast<QWidget *>(form.RichEdit1), static_cast<QWidget *>(form.StatusBar1)}) {
         QCOMPARE(text->font(), big);
         QCOMPARE(text->palette().color(QPalette::Base), Schrifthintergrund());
+        QCOMPARE(text->palette().color(QPalette::Text), gelb);
     }
+    const QColor buttonText =
+        QApplication::palette(form.Button1).color(QPalette::Active, QPalette::ButtonText);
     for (QPushButton *button : {form.Button1, form.Button2, form.Button3, form.Button4}) {
         QCOMPARE(button->font(), big);
+        QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), buttonText);
         QCOMPARE(button->height(), SteuerelementHoehe(big, ControlKind::Button));
         QCOMPARE(button->y(), form.RichEdit1->geometry().bottom() + 1 + 10);
     }
     QVERIFY(form.Button1->height() > buttonHeight);
     QCOMPARE(form.Edit2->height(), form.Edit2->sizeHint().height());
     QCOMPARE(QApplication::focusWidget(), form.Edit2);
+
+    // Saved, and back after a restart: a new window over the same settings.
+    const QStringList stored = f.registry.Content(QStringLiteral("\\Software\\Lernwendel"));
+    f.form.reset();
+    Schriftart() = before;
+    HauptFixture restarted;
+    restarted.registry.Put(QStringLiteral("\\Software\\Lernwendel"), stored);
+    QVERIFY(restarted.start({vokabeln}, false));
+    QCOMPARE(Schriftart().font.family(), big.family());
+    QCOMPARE(Schriftart().font.pointSize(), 36);
+    QVERIFY(Schriftart().font.bold() && Schriftart().font.underline()
+            && Schriftart().font.strikeOut() && !Schriftart().font.italic());
+    QCOMPARE(Schriftart().colour, gelb);
+    QCOMPARE(restarted.form->Edit2->palette().color(QPalette::Text), gelb);
+    QVERIFY(restarted.form->Edit2->font().underline());
+    restarted.form.reset();
+    Schriftart() = before;
 }
 
 void TestHauptLayout::fontDialogCancelledChangesNothing()
@@ -148,14 +174,18 @@ void TestHauptLayout::fontDialogCancelledChangesNothing()
     TForm1 &form = *f.form;
     form.RichEdit1->setFocus();
     const QFont before = Schriftart().font;
+    const QColor colourBefore = Schriftart().colour;
     const QFont buttonFont = form.Button1->font();
+    const QStringList stored = f.registry.Content(QStringLiteral("\\Software\\Lernwendel"));
 
     f.dialogs.fontAnswer.reset();
     form.MenuEinstSchriftClick();
 
     QCOMPARE(f.dialogs.fontDialogs, 1);
     QCOMPARE(Schriftart().font, before);
+    QCOMPARE(Schriftart().colour, colourBefore);
     QCOMPARE(form.Button1->font(), buttonFont);
+    QCOMPARE(f.registry.Content(QStringLiteral("\\Software\\Lernwendel")), stored);
     QCOMPARE(QApplication::focusWidget(), form.RichEdit1);
 }
 

@@ -90,7 +90,7 @@ void TestHintergrund::listAndNamesForAScreenReader()
     for (int row = 0; row < form.ListBox1->count(); ++row)
         names.append(form.ListBox1->item(row)->text());
     QStringList table;
-    for (const Hintergrundfarbe &farbe : Hintergrundfarben())
+    for (const BenannteFarbe &farbe : Hintergrundfarben())
         table.append(farbe.name);
     QCOMPARE(names.size(), 19);
     QCOMPARE(names, table);
