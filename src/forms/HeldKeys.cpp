@@ -1,9 +1,9 @@
 #include "forms/HeldKeys.h"
 
+#include "forms/HeldInput.h"
+
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QTimer>
 
 void HeldKeys::watch()
 {
@@ -15,30 +15,23 @@ void HeldKeys::watch()
 
 void HeldKeys::settle()
 {
-    if (m_held.isEmpty() || m_waiting)
+    if (m_held.isEmpty() || m_settling)
         return;
-    runEvents(500, true);
+    m_settling = true;
+    HeldInput::waitUntil([this] { return m_held.isEmpty(); }, 500);
     // A key released outside the program is never seen here.
     m_held.clear();
     // Measured with Orca 43: it takes the release up to about a quarter of a
     // second after the program on a busy machine.
-    runEvents(300, false);
-}
-
-void HeldKeys::runEvents(int ms, bool untilReleased)
-{
-    QEventLoop loop;
-    if (untilReleased)
-        m_waiting = &loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    m_waiting = nullptr;
+    HeldInput::waitUntil([] { return false; }, 300);
+    m_settling = false;
 }
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && !HeldInput::isDelivering(event)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Events from the window system carry the key's scan code; made ones
         // (tests, input methods) only its code.
@@ -49,8 +42,6 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
             else
                 m_held.remove(place);
         }
-        if (m_held.isEmpty() && m_waiting)
-            m_waiting->quit();
     } else if (type == QEvent::ApplicationDeactivate) {
         m_held.clear();
     }

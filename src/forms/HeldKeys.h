@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QSet>
 
-class QEventLoop;
-
 // The keys the learner holds down, as the application receives them. A
 // window that opens or closes while the key that caused it is still down is
 // missed by Orca: it takes the active window anew from the key's release,
@@ -19,16 +17,16 @@ public:
     // When a key is down: runs events until it is up again (for at most half
     // a second) and then a moment longer, so a screen reader has taken the
     // release before the next window comes or goes. Nothing when no key is
-    // down, as after a click.
+    // down, as after a click. Keys and clicks meanwhile wait (HeldInput.h).
     void settle();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void runEvents(int ms, bool untilReleased);
-
     bool m_watching = false;
-    QSet<quint32> m_held; // by the key's place on the keyboard
-    QEventLoop *m_waiting = nullptr;
+    bool m_settling = false;
+    // By the key's place on the keyboard, as it comes; a held key delivered
+    // later is not counted again.
+    QSet<quint32> m_held;
 };

@@ -13,7 +13,13 @@ from orca_desktop import OrcaTestCase, run_tests
 
 
 class OrcaEditor(OrcaTestCase):
-    def test_missed_entries_saved(self):
+    def open_missed_entries(self):
+        """Trains every entry wrong and opens the missed ones in the editor,
+        with no file of their title yet."""
+        self.saved = os.path.join(self.desktop.env["HOME"], "Documents", "Lernwendel", "Daten",
+                                  "Fehlerdatei.dat")
+        if os.path.exists(self.saved):
+            os.remove(self.saved)
         self.start_program(lerntyp=0, anzeigetyp=1)
         self.step(lambda: self.learner.press("n", "ctrl"), ["Frage: rot."])
         answer = lambda text: (lambda: self.learner.answer(text))
@@ -23,15 +29,26 @@ class OrcaEditor(OrcaTestCase):
         self.step(lambda: self.learner.press("Return"),
                   ["Sollen die nicht gewussten Einträge angezeigt werden?"])
         # The editor opens on its title field, named by its label.
-        said = self.step(lambda: self.learner.press("Return"),
+        return self.step(lambda: self.learner.press("Return"),
                          ["Einträge bearbeiten und speichern", "Titelzeile", "Fehlerdatei"])
+
+    def test_missed_entries_saved(self):
+        said = self.open_missed_entries()
         said += self.step(lambda: self.learner.press("Tab"), ["Einträge", "rot"])
         said += self.step(lambda: self.learner.press("s", "alt"),
                           ['Die Datei "Fehlerdatei.dat" wurde erfolgreich angelegt!'])
         said += self.step(lambda: self.learner.press("Return"), ["Ergebnisse"])
-        saved = os.path.join(self.desktop.env["HOME"], "Documents", "Lernwendel", "Daten",
-                             "Fehlerdatei.dat")
-        self.assertTrue(os.path.exists(saved), said)
+        self.assertTrue(os.path.exists(self.saved), said)
+
+    def test_enter_typed_ahead_closes_the_box(self):
+        # Enter twice, 150 ms apart, on the title of a new file: the first
+        # saves, the second reaches the box that says so and closes it; it
+        # never saves the file a second time.
+        self.open_missed_entries()
+        said = self.step(lambda: self.desktop.xdotool("key", "--delay", "150", "Return", "Return"),
+                         ['Die Datei "Fehlerdatei.dat" wurde erfolgreich angelegt!', "Ergebnisse"])
+        self.assertFalse(any("existiert bereits" in s for s in said), said)
+        self.assertEqual(1, sum('"Fehlerdatei.dat"' in s for s in said), said)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,21 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+struct ShownBoxes : QObject
+{
+    int shown = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestQtModalDialogs : public QObject
 {
     Q_OBJECT
@@ -21,6 +36,7 @@ private slots:
     void messageTextIsPlain();
     void aBoxWaitsForTheKeyThatOpenedIt_data();
     void aBoxWaitsForTheKeyThatOpenedIt();
+    void keysTypedAheadReachTheBoxThatOpens();
 };
 
 void TestQtModalDialogs::messageTextIsPlain_data()
@@ -106,6 +122,62 @@ void TestQtModalDialogs::aBoxWaitsForTheKeyThatOpenedIt()
     QCOMPARE(shownAfterRelease, (QList<bool>{false, released}));
     // Never kept away long by a key held down.
     QVERIFY(clock.elapsed() < 5000);
+}
+
+void TestQtModalDialogs::keysTypedAheadReachTheBoxThatOpens()
+{
+    // Enter on a form's default button saves, opens a box and then closes the
+    // form. A second Enter typed 150 ms later, while the box still waits for
+    // the first to come up, closes the box and never presses the button
+    // behind it again.
+    QtModalDialogs dialogs;
+    QDialog form;
+    auto *save = new QPushButton(QStringLiteral("&Speichern"), &form);
+    save->setDefault(true);
+    int saves = 0;
+    connect(save, &QPushButton::clicked, this, [&] {
+        ++saves;
+        dialogs.MessageDlg(QStringLiteral("gespeichert"), MsgIcon::Information, MsgButtons::Ok);
+        form.accept();
+    });
+
+    // Keys as the window system reports them: to the window with the focus.
+    const auto key = [](QEvent::Type type) {
+        QWindow *focus = QGuiApplication::focusWindow();
+        if (type == QEvent::KeyPress)
+            QTest::keyPress(focus, Qt::Key_Return);
+        else
+            QTest::keyRelease(focus, Qt::Key_Return);
+    };
+    QTimer::singleShot(200, this, [&] {
+        QTimer::singleShot(40, this, [&] { key(QEvent::KeyRelease); });
+        QTimer::singleShot(150, this, [&] { key(QEvent::KeyPress); });
+        QTimer::singleShot(190, this, [&] { key(QEvent::KeyRelease); });
+        key(QEvent::KeyPress);
+    });
+    // Counts the boxes shown; a second one, or one left open for long, is
+    // closed by the test, so the test ends.
+    ShownBoxes boxes;
+    qApp->installEventFilter(&boxes);
+    bool closedByTest = false;
+    int ticks = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        ++ticks;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && (boxes.shown > 1 || ticks > 300)) {
+            closedByTest = true;
+            box->buttons().constFirst()->click();
+        } else if (!box && ticks > 600) {
+            form.reject();
+        }
+    });
+    poll.start(10);
+
+    QCOMPARE(dialogs.ShowModal(form), int(QDialog::Accepted));
+    QCOMPARE(saves, 1);
+    QCOMPARE(boxes.shown, 1);
+    QVERIFY(!closedByTest);
 }
 
 QTEST_MAIN(TestQtModalDialogs)

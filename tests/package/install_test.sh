@@ -112,7 +112,21 @@ window=$(timeout 20 setpriv --reuid="$learner_uid" --regid="$learner_gid" --clea
 # The first choice of the documents folder copies the samples there.
 documents_data=$home/Documents/Lernwendel/Daten
 [ ! -e "$documents_data" ] || fail "$documents_data exists before it was chosen"
-as_learner xdotool windowfocus --sync "$window" key --delay 150 alt+e e
+# Each key waits for the window it belongs to, as a learner waits to hear it.
+program_windows_are() {
+  [ "$(as_learner xdotool search --onlyvisible --classname '^lernwendel$' | wc -l)" -eq "$1" ]
+}
+# A dialog's title ends in the program's title after a dash.
+a_dialog_is_open() {
+  local id
+  for id in $(as_learner xdotool search --onlyvisible --classname '^lernwendel$'); do
+    [[ "$(as_learner xdotool getwindowname "$id")" == *" Lernwendel V$version" ]] && return 0
+  done
+  return 1
+}
+as_learner xdotool windowfocus --sync "$window" key alt+e
+wait_for program_windows_are 2 || fail "Alt+E opened no menu"
+as_learner xdotool key e
 samples_copied() {
   local file
   while IFS= read -r file; do
@@ -124,7 +138,10 @@ wait_for samples_copied || fail "the samples were not copied into $documents_dat
 
 # The file selection dialog that came up is left, then the program closed as
 # the learner closes it; it saves the settings on the way.
-as_learner xdotool key --delay 300 Escape alt+F4
+wait_for a_dialog_is_open || fail "no file selection dialog came up"
+as_learner xdotool key Escape
+wait_for program_windows_are 1 || fail "Escape left the dialog open"
+as_learner xdotool key alt+F4
 wait_for bash -c "! kill -0 $program 2>/dev/null" || fail "the program did not end on Alt+F4"
 settings=$home/.config/Lernwendel/registry/HKEY_CURRENT_USER/Software/Lernwendel.reg
 grep -q '"AktOrdner"=dword:00000001' "$settings" || fail "the settings do not keep the documents folder"
