@@ -175,7 +175,8 @@ private:
         // One key event reaches the filter several times: as the shortcut
         // check, at the window, at the focus widget and its parents, and
         // again when the accessibility bridge hands it back after the screen
-        // reader has seen it. The hook hears it once; every later sighting
+        // reader has seen it, or a wait of the program delivers it after
+        // holding it back. The hook hears it once; every later sighting
         // follows that decision.
         for (const Sighting &seen : m_seen) {
             if (seen.down == down && seen.nativeScanCode == key.nativeScanCode()
@@ -213,7 +214,7 @@ private:
 
     std::vector<Installed> m_chain; // the newest hook first
     HookHandle m_nextHandle = 1;
-    std::array<Sighting, 32> m_seen{};
+    std::array<Sighting, 64> m_seen{};
     std::size_t m_seenNext = 0;
     std::bitset<1024> m_pressSwallowed;
     const QKeyEvent *m_dispatching = nullptr;
