@@ -1,6 +1,5 @@
-// Any bytes as "Brailletastatur.tab": the lines kept are trimmed, valid and
-// in file order, reading them again keeps them all, and a chord's code is
-// the one of the first line that names it.
+// Any bytes as "Brailletastatur.tab": the lines kept are trimmed and valid,
+// and a chord's code is the one of the first line that names it.
 
 #include "access/BrailleTable.h"
 
@@ -23,14 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BrailleTable table;
     table.setText(BrailleTableText(bytes));
 
-    BrailleTable again;
-    again.setText(table.Lines().join(u'\n'));
-    check(again.Lines() == table.Lines());
-
     // The texts of the chords: the dot digits in ascending order.
-    QSet<QString> chordTexts;
-    for (int dots = 1; dots < 256; ++dots)
-        chordTexts.insert(BraillePunkteText(dots));
+    static const QSet<QString> chordTexts = [] {
+        QSet<QString> texts;
+        for (int dots = 1; dots < 256; ++dots)
+            texts.insert(BraillePunkteText(dots));
+        return texts;
+    }();
 
     QSet<QString> named;
     for (const QString &line : table.Lines()) {

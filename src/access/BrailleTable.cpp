@@ -44,6 +44,25 @@ int dotsOf(QStringView text)
     return dots;
 }
 
+// The first two fields of a line: the runs of characters other than "=";
+// false when it has fewer.
+bool firstTwoFields(QStringView line, QStringView &first, QStringView &second)
+{
+    QStringView *fields[] = {&first, &second};
+    qsizetype i = 0;
+    for (QStringView *field : fields) {
+        while (i < line.size() && line[i] == u'=')
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && line[i] != u'=')
+            ++i;
+        if (i == start)
+            return false;
+        *field = line.sliced(start, i - start);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<qint32> TableInteger(QStringView text)
@@ -99,15 +118,15 @@ void BrailleTable::setText(QStringView text)
     std::array<bool, 256> named{};
     for (const QString &line : splitLines(text)) {
         const QStringView trimmed = trimBlanks(line);
-        const QList<QStringView> fields = trimmed.split(u'=', Qt::SkipEmptyParts);
-        if (fields.size() < 2)
+        QStringView first, second;
+        if (!firstTwoFields(trimmed, first, second))
             continue;
-        const std::optional<qint32> chord = TableInteger(fields[0]);
-        const std::optional<qint32> code = TableInteger(fields[1]);
+        const std::optional<qint32> chord = TableInteger(first);
+        const std::optional<qint32> code = TableInteger(second);
         if (!chord || !code || *chord == -1 || *code == -1)
             continue;
         m_lines.append(trimmed.toString());
-        const int dots = dotsOf(fields[0]);
+        const int dots = dotsOf(first);
         if (dots > 0 && !named[dots]) {
             named[dots] = true;
             m_codes[dots] = *code;
