@@ -1,4 +1,5 @@
 #include "access/ScreenReaderOutput.h"
+#include "access/SoundCues.h"
 #include "app/BringFormsToFront.h"
 #include "app/DataFolders.h"
 #include "app/DateNames.h"
@@ -8,6 +9,7 @@
 #include "data/folders/Datenordner.h"
 #include "forms/Application.h"
 #include "forms/Haupt.h"
+#include "forms/HeldInput.h"
 #include "forms/QtModalDialogs.h"
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
@@ -15,7 +17,9 @@
 #include "help/ExternalPrograms.h"
 #include "platform/KeyboardHooks.h"
 #include "platform/Registry.h"
+#include "platform/SystemBeep.h"
 #include "platform/TopLevelWindows.h"
+#include "platform/WavePlayer.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -106,8 +110,18 @@ int main(int argc, char *argv[])
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
     NoScreenReaderOutput screenReader;
     const auto programs = ExternalPrograms::Create();
+    // One player for every cue; the files lie beside the program.
+    const auto wavePlayer = WavePlayer::Create();
+    const auto beep = SystemBeep::Create();
+    // While a waited cue sounds the window keeps painting; the learner's keys
+    // and clicks wait and are handled after it, in order.
+    SoundCues cues(
+        *wavePlayer, *beep, QCoreApplication::applicationDirPath(),
+        [&settings] { return settings.SoundS; },
+        [](int maxMs, const std::function<bool()> &done) { HeldInput::waitUntil(done, maxMs); });
     const auto keyboardHooks = KeyboardHooks::Create();
-    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, *keyboardHooks);
+    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, cues,
+                *keyboardHooks);
 
     HauptHandOver handOver(form);
     int result = 0;

@@ -65,7 +65,7 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderOutput &screenReader, ExternalPrograms &programs,
+               ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
                KeyboardHooks &keyboardHooks, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
@@ -73,6 +73,7 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , m_settingsStore(settingsStore)
     , m_screenReader(screenReader)
     , m_programs(programs)
+    , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
     , FBraille(*this, keyboardHooks)

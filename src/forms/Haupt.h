@@ -16,6 +16,7 @@ class ExternalPrograms;
 class ModalDialogs;
 class ScreenReaderOutput;
 class SettingsStore;
+class SoundCues;
 class TBearbeitenForm;
 class TDateilisteForm;
 class THintergrundForm;
@@ -47,11 +48,11 @@ public:
     // settings it reads, settingsStore keeps them with the rest between runs,
     // dialogs takes every modal step, screenReader hears what the controls
     // cannot say themselves, programs starts the programs the menus hand work
-    // to, keyboardHooks gives the braille keyboard its keys. The program's
-    // composition owns them all and the data folders; the window builds no
-    // service of its own.
+    // to, cues sounds the training's cues and the beep, keyboardHooks gives
+    // the braille keyboard its keys. The program's composition owns them all
+    // and the data folders; the window builds no service of its own.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-           ScreenReaderOutput &screenReader, ExternalPrograms &programs,
+           ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
            KeyboardHooks &keyboardHooks, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -253,6 +254,7 @@ private:
     SettingsStore &m_settingsStore;
     ScreenReaderOutput &m_screenReader;
     ExternalPrograms &m_programs;
+    SoundCues &m_cues;
     Training FTraining{*this};
     QRandomGenerator m_random;
     bool IsClosing = false;

@@ -42,7 +42,8 @@ bool TForm1::ChordsReachAnswer() const
 
 void TForm1::BrailleZeichenEinfuegen(char16_t character)
 {
-    if (focusWidget() != Edit2) {
+    const bool entering = focusWidget() != Edit2;
+    if (entering) {
         Edit2->setFocus(Qt::OtherFocusReason);
         // Entered from elsewhere, the caret goes to the end at once, so the
         // character lands there.
@@ -50,14 +51,13 @@ void TForm1::BrailleZeichenEinfuegen(char16_t character)
     }
     const QString text = character ? QString(QChar(character)) : QString();
     Edit2->insert(text);
-    // The learner hears what went in, once; a blank would be heard as
-    // nothing at all.
+    // The learner hears what went in, once. Entering the field, the screen
+    // reader reads it whole, the new character with it; said again, it
+    // would be heard twice. A blank alone would be heard as nothing.
     if (text.isEmpty())
         Announce(QStringLiteral("Kein Zeichen"));
-    else if (QChar(character).isSpace())
-        Announce(QStringLiteral("Leerzeichen"));
-    else
-        Announce(text);
+    else if (!entering)
+        Announce(QChar(character).isSpace() ? QStringLiteral("Leerzeichen") : text);
 }
 
 void TForm1::connectBrailleHookSwitches()

@@ -3,6 +3,7 @@
 
 #include "forms/Haupt.h"
 
+#include "access/SoundCues.h"
 #include "forms/Announcement.h"
 #include "forms/Bearbeiten.h"
 #include "forms/ModalDialogs.h"
@@ -10,7 +11,7 @@
 #include "forms/TrainingSettings.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -158,16 +159,12 @@ int TForm1::Random(int k)
 
 void TForm1::WavAbspielen(const QString &Datei, bool WaitS)
 {
-    // A cue sounds only with SoundS on and its file beside the program. This
-    // version ships no cue files and has no player for them, so every cue is
-    // silent, as a missing file is.
-    Q_UNUSED(Datei);
-    Q_UNUSED(WaitS);
+    m_cues.WavAbspielen(Datei, WaitS);
 }
 
 void TForm1::MessageBeep()
 {
-    QApplication::beep();
+    m_cues.MessageBeep();
 }
 
 bool TForm1::Lerntyp() const

@@ -62,6 +62,11 @@ class Desktop:
         return process
 
     def start(self):
+        self.start_session()
+        self.start_orca()
+
+    def start_session(self):
+        """The desktop without Orca: X server, buses and window manager."""
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
                     "-nolisten", "tcp"], pass_fds=(write_end,))
@@ -94,6 +99,8 @@ class Desktop:
             if time.monotonic() > deadline:
                 raise RuntimeError("the window manager did not start")
             time.sleep(0.1)
+
+    def start_orca(self):
         prefs = os.path.join(self.world, "orca")
         os.makedirs(prefs)
         self.spawn(["/usr/bin/python3", "-c", ORCA_LINE_BUFFERED, "-u", prefs, "--debug-file", self.log])

@@ -32,6 +32,7 @@ struct HauptFixture : FormFixture<TForm1>
     RecordingExternalPrograms programs;
     // The program's own key events, as the braille keyboard takes them.
     std::unique_ptr<KeyboardHooks> keyboardHooks = KeyboardHooks::Create();
+    SilentCues cues;
 
     bool start(const QList<QStringList> &files, bool lerntyp)
     {
@@ -58,7 +59,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReader, programs, *keyboardHooks);
+        create(dialogs, settings, settingsStore, screenReader, programs, cues, *keyboardHooks);
         return showActive();
     }
 

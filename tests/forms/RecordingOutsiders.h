@@ -1,7 +1,10 @@
 #pragma once
 
 #include "access/ScreenReaderOutput.h"
+#include "access/SoundCues.h"
 #include "help/ExternalPrograms.h"
+#include "platform/SystemBeep.h"
+#include "platform/WavePlayer.h"
 
 #include <QStringList>
 
@@ -44,4 +47,25 @@ public:
         textFiles.append(path);
         return true;
     }
+};
+
+// The window's cues, none of which sounds: the folder they are looked for in
+// holds no cue file. The beeps are counted.
+class SilentCues : public WavePlayer, public SystemBeep, public SoundCues
+{
+public:
+    SilentCues()
+        : SoundCues(
+            *this, *this, QStringLiteral("/nonexistent"), [] { return true; },
+            [](int, const std::function<bool()> &) {})
+    {}
+    WaveOpenResult Open(const std::u16string &, std::u16string &) override
+    {
+        return WaveOpenResult::NoDevice;
+    }
+    void Play() override {}
+    bool Playing() const override { return false; }
+    int LengthMs() const override { return 0; }
+    void Beep() override { ++beeps; }
+    int beeps = 0;
 };

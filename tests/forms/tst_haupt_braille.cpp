@@ -170,11 +170,11 @@ void TestHauptBraille::chords_data()
     QTest::newRow("from the question, at the end") << "Edit1 xy"
                                                    << "1"
                                                    << "xya"
-                                                   << "a";
+                                                   << "";
     QTest::newRow("from the log, at the end") << "RichEdit1 xy"
                                               << "12"
                                               << "xyc"
-                                              << "c";
+                                              << "";
 }
 
 void TestHauptBraille::chords()
