@@ -11,6 +11,7 @@ Exit code 77 (skipped) only where Orca and its helpers cannot start.
 
 import os
 import sys
+import time
 
 from orca_desktop import OrcaTestCase, run_tests
 
@@ -56,6 +57,10 @@ class OrcaBraille(OrcaTestCase):
         self.start_program(lerntyp=0, anzeigetyp=1)
         self.step(lambda: self.learner.press("n", "ctrl"), ["Frage: rot."])
         self.learner.press("b", "ctrl")
+        # Two xdotool runs may overtake each other in the X server: Ctrl going
+        # up in the middle of the first chord would drop it, as any key that
+        # is no dot key does.
+        time.sleep(0.3)
 
         # "red" in three chords: each character said once, no dot key echoed.
         # The first chord moves from the question into the answer field,
