@@ -16,7 +16,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "tests", "e2e"))
-from orca_desktop import Desktop  # noqa: E402
+from orca_desktop import Desktop, prepare_training, stop_process  # noqa: E402
 from sound_desktop import Recorder, SoundServer, find_cues  # noqa: E402
 
 PRESSES = 20
@@ -24,31 +24,15 @@ PAUSE = 0.8
 
 
 def start_program(program, desktop, server, words):
-    env = desktop.env
-    folder = os.path.join(env["HOME"], "Documents", "Lernwendel")
-    os.makedirs(os.path.join(folder, "Daten"), exist_ok=True)
-    with open(os.path.join(folder, "Daten", "liste.txt"), "wb") as f:
-        lines = ["Liste"] + [side for pair in words for side in pair]
-        f.write(("\r\n".join(lines) + "\r\n").encode("utf-8"))
-    with open(os.path.join(folder, "Filenames.ini"), "wb") as f:
-        f.write(b"[Filenames]\r\nFilename1=liste.txt\r\n")
-    key = os.path.join(env["XDG_CONFIG_HOME"], "Lernwendel", "registry", "HKEY_CURRENT_USER",
-                       "Software", "Lernwendel.reg")
-    os.makedirs(os.path.dirname(key), exist_ok=True)
-    with open(key, "w", encoding="utf-8") as f:
-        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Lernwendel]\n"
-                '"AktOrdner"=dword:00000001\n"Lerntyp"=dword:00000000\n"Anzeigetyp"=dword:00000001\n'
-                '"ZufallS"=dword:00000000\n"Sounds"=dword:00000001\n')
-    running = subprocess.Popen([program], env=dict(env, QT_QPA_PLATFORM="xcb",
+    prepare_training(desktop.env, {"liste.txt": ["Liste"] + [side for pair in words for side in pair]},
+                     None, lerntyp=0, anzeigetyp=1, sounds=True)
+    running = subprocess.Popen([program], env=dict(desktop.env, QT_QPA_PLATFORM="xcb",
                                                    PULSE_SERVER=server.env["PULSE_SERVER"]),
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 20
-    while "Lernwendel" not in subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=env,
-                                             capture_output=True, text=True).stdout:
-        if time.monotonic() > deadline:
-            raise RuntimeError("the main window did not come up")
-        time.sleep(0.1)
+    if not desktop.wait_active("Lernwendel", 20):
+        stop_process(running)
+        raise RuntimeError("the main window did not come up")
     time.sleep(0.5)
     return running
 
@@ -87,8 +71,7 @@ def measure(program, desktop, server):
             time.sleep(PAUSE + 0.7)
     finally:
         samples = recorder.stop()
-        running.terminate()
-        running.wait(5)
+        stop_process(running)
     cues = find_cues(samples)
     if os.environ.get("LW_SHOW_CUES"):
         for c in cues:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TTolkSRD;
+
 // What the windows say to the learner's screen reader beyond what it reads
 // by itself (a field's name when the focus enters a group). The composition
 // hands in the front end that reaches the running screen reader.
@@ -14,11 +16,15 @@ public:
     virtual void Output(const QString &text, bool Interrupt) = 0;
 };
 
-// Where no screen reader can be reached through a program interface: what
-// the learner needs to hear is then read by the screen reader from the
-// controls themselves.
-class NoScreenReaderOutput final : public ScreenReaderOutput
+// The windows' way to the program's front end, which knows no Qt.
+class TolkOutput final : public ScreenReaderOutput
 {
 public:
-    void Output(const QString &, bool) override {}
+    explicit TolkOutput(TTolkSRD &tolk)
+        : m_tolk(tolk)
+    {}
+    void Output(const QString &text, bool Interrupt) override;
+
+private:
+    TTolkSRD &m_tolk;
 };

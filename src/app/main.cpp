@@ -1,4 +1,3 @@
-#include "access/ScreenReaderOutput.h"
 #include "access/SoundCues.h"
 #include "app/BringFormsToFront.h"
 #include "app/DataFolders.h"
@@ -17,6 +16,7 @@
 #include "help/ExternalPrograms.h"
 #include "platform/KeyboardHooks.h"
 #include "platform/Registry.h"
+#include "platform/ScreenReaderSystem.h"
 #include "platform/SystemBeep.h"
 #include "platform/TopLevelWindows.h"
 #include "platform/WavePlayer.h"
@@ -103,12 +103,13 @@ int main(int argc, char *argv[])
 
     // The program's services, each made before what uses it and so gone
     // only after it: one registry for the settings and the hand-over, the
-    // data folders, the settings and their store, then the window.
+    // data folders, the settings and their store, the way to the screen
+    // readers, then the window.
     const auto registry = CurrentUserRegistry::Create();
     const DataFolders folders;
     TrainingSettings settings;
     SettingsStore settingsStore(*registry, settings, Schriftart(), dialogs);
-    NoScreenReaderOutput screenReader;
+    const auto screenReaders = ScreenReaderSystem::Create();
     const auto programs = ExternalPrograms::Create();
     // One player for every cue; the files lie beside the program.
     const auto wavePlayer = WavePlayer::Create();
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
         [&settings] { return settings.SoundS; },
         [](int maxMs, const std::function<bool()> &done) { HeldInput::waitUntil(done, maxMs); });
     const auto keyboardHooks = KeyboardHooks::Create();
-    TForm1 form(dialogs, settings, settingsStore, screenReader, *programs, cues,
+    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs, cues,
                 *keyboardHooks);
 
     HauptHandOver handOver(form);

@@ -129,14 +129,16 @@ void TBearbeitenForm::SchriftartZuweisen()
 
 void TBearbeitenForm::SchalterEinrichten()
 {
-    const int w = ButtonWidth;
-    for (QPushButton *button : {Button1, Button2})
-        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
-    const int bh = Button1->height();
     const QSize screen = ScreenArea(*this).size();
     // The window as large as the screen: its client area is what is left
     // inside the frame.
     const int CW = screen.width() - (frameGeometry().width() - width());
+    const QList<QPushButton *> buttons{Button1, Button2};
+    // 125 wide unless a caption in large print needs more.
+    const int w = qMin(FittingButtonWidth(buttons), CW - 2 * Margin);
+    for (QPushButton *button : buttons)
+        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
+    const int bh = Button1->height();
 
     Label1->adjustSize();
     Label2->adjustSize();
@@ -144,16 +146,18 @@ void TBearbeitenForm::SchalterEinrichten()
     const int fieldLeft = Margin + lw + LabelGap;
     const int fieldWidth = CW - fieldLeft - Margin;
     Edit1->setGeometry(fieldLeft, Margin, fieldWidth, Edit1->sizeHint().height());
-    Memo1->setGeometry(fieldLeft, Edit1->y() + Edit1->height() + Margin, fieldWidth,
-                       10 * Edit1->height());
+    // Ten title lines high; in large print the entries field gives up height
+    // before the dialog grows past the work area, down to one line.
+    const int top = Edit1->y() + Edit1->height() + Margin;
+    const int buttonRows = ButtonRowsHeight(ButtonRowsFor(CW, 2, w), bh);
+    const int room = WorkAreaClientSize(*this).height() - top - Margin - buttonRows - Margin;
+    Memo1->setGeometry(fieldLeft, top, fieldWidth,
+                       qMax(Edit1->height(), qMin(10 * Edit1->height(), room)));
     Label1->move(Margin, Edit1->y() + (Edit1->height() - Label1->height()) / 2);
     Label2->move(Margin, Memo1->y());
 
-    const int top = Memo1->y() + Memo1->height() + Margin;
-    const QVector<int> lefts = ButtonRowLefts(ButtonRowGap(CW, 2, w), 2, w);
-    Button1->move(lefts[0], top);
-    Button2->move(lefts[1], top);
-    setFixedSize(CW, top + bh + Margin);
+    const int lastRow = PlaceButtonRows(buttons, CW, Memo1->y() + Memo1->height() + Margin);
+    setFixedSize(CW, lastRow + bh + Margin);
     FensterEinrichten();
 }
 

@@ -164,28 +164,27 @@ void TDateilisteForm::SchriftartZuweisen()
 
 void TDateilisteForm::SchalterEinrichten()
 {
-    for (QPushButton *button : {Button1, Button2, Button3})
-        button->resize(ButtonWidth, SteuerelementHoehe(button->font(), ControlKind::Button));
-
     // The window takes the screen's size, frame included; the client is
     // what the frame leaves.
     const QSize client = ScreenArea(*this).size() - (frameGeometry().size() - size());
     const int CW = client.width();
     const int CH = client.height();
 
+    const QList<QPushButton *> buttons{Button1, Button2, Button3};
+    // 125 wide unless a caption in large print needs more.
+    const int w = qMin(FittingButtonWidth(buttons), CW - 2 * Margin);
+    for (QPushButton *button : buttons)
+        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
+
     ListView1->setGeometry(Margin, Margin, CW - 2 * Margin, CH / 2);
     const int W = ListView1->width();
     ListView1->header()->resizeSection(TitelSpalte, W - W / 3);
     ListView1->header()->resizeSection(DateiSpalte, W - (W - W / 3));
 
-    const int top = ListView1->y() + ListView1->height() + Margin;
-    const QVector<int> lefts = ButtonRowLefts(ButtonRowGap(CW, 3, ButtonWidth), 3, ButtonWidth);
-    const QList<QPushButton *> buttons{Button1, Button2, Button3};
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(lefts[i], top);
+    const int lastRow = PlaceButtonRows(buttons, CW, ListView1->y() + ListView1->height() + Margin);
 
     // A fixed size: the learner cannot resize the dialog.
-    setFixedSize(CW, Button1->y() + Button1->height() + Margin);
+    setFixedSize(CW, lastRow + Button1->height() + Margin);
     FensterEinrichten();
 }
 

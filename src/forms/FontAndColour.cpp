@@ -51,8 +51,10 @@ void giveWholeFont(QWidget *control, const FontWithColour &font, const QColor &c
     palette.setColor(QPalette::Text, textColour);
     palette.setColor(QPalette::WindowText, textColour);
     control->setPalette(palette);
-    // Labels, status bars and groups paint no background of their own.
+    // Labels, status bars and groups paint no background of their own; a
+    // check box would fill itself in the colour of buttons.
     control->setAutoFillBackground(true);
+    control->setBackgroundRole(QPalette::Window);
     control->setFont(font.font);
 }
 

@@ -1,16 +1,20 @@
 #include "forms/Haupt.h"
 
+#include "access/ScreenReaderOutput.h"
+#include "access/TolkSRD.h"
 #include "base/ProgramTitle.h"
 #include "data/folders/Dateinamen.h"
 #include "data/folders/Datenordner.h"
 #include "data/vocab/DatenEinlesen.h"
 #include "forms/Announcement.h"
+#include "forms/Bearbeiten.h"
 #include "forms/Dateiliste.h"
 #include "forms/FontAndColour.h"
 #include "forms/Hintergrund.h"
 #include "forms/Layout.h"
 #include "forms/LineEditAccessible.h"
 #include "forms/ModalDialogs.h"
+#include "forms/Optionen.h"
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
@@ -65,13 +69,14 @@ private:
 } // namespace
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-               ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
+               ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
                KeyboardHooks &keyboardHooks, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
     , m_settingsStore(settingsStore)
-    , m_screenReader(screenReader)
+    , TolkSRD(std::make_unique<TTolkSRD>(screenReaders))
+    , m_screenReader(std::make_unique<TolkOutput>(*TolkSRD))
     , m_programs(programs)
     , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
@@ -86,6 +91,7 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     createMenus();
     CaptionZuweisen();
     resize(427, 273);
+    TolkSRD->Load();
     BrailleTabelleLaden();
     connectBrailleHookSwitches();
 }
@@ -93,6 +99,9 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
 TForm1::~TForm1()
 {
     m_dialogs.OnModalWindows = nullptr;
+    // The dialogs speak through the front end: they go before it does.
+    delete FOptForm;
+    delete FBearbeitenForm;
 }
 
 void TForm1::createControls()
@@ -314,11 +323,14 @@ void TForm1::SchriftartZuweisen()
 
 void TForm1::SchalterEinrichten()
 {
-    StatusBar1->setFixedHeight(SteuerelementHoehe(StatusBar1->font(), ControlKind::StatusBar));
-    for (QPushButton *button : {Button1, Button2, Button3, Button4})
-        button->resize(ButtonWidth, SteuerelementHoehe(button->font(), ControlKind::Button));
-
     const int CW = width();
+    StatusBar1->setFixedHeight(SteuerelementHoehe(StatusBar1->font(), ControlKind::StatusBar));
+    const QList<QPushButton *> buttons{Button1, Button2, Button3, Button4};
+    // 125 wide unless a caption in large print needs more.
+    const int w = qMin(FittingButtonWidth(buttons), CW - 2 * Margin);
+    for (QPushButton *button : buttons)
+        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
+
     const StatusPanels panels = StatusBarPanels(CW);
     StatusPanel1->setGeometry(0, 0, panels.first, StatusBar1->height());
     StatusPanel2->setGeometry(panels.first, 0, panels.second, StatusBar1->height());
@@ -327,14 +339,16 @@ void TForm1::SchalterEinrichten()
     Edit1->setGeometry(Margin, Margin, CW - 2 * Margin, Edit1->sizeHint().height());
     Edit2->setGeometry(Edit1->x(), Edit1->y() + Edit1->height() + Margin, Edit1->width(),
                        Edit2->sizeHint().height());
-    RichEdit1->setGeometry(Edit1->x(), Edit2->y() + Edit2->height() + Margin, Edit1->width(),
-                           10 * Edit1->height());
+    // Ten question lines high; in large print the log gives up height
+    // before the buttons leave the window, down to one line.
+    const int top = Edit2->y() + Edit2->height() + Margin;
+    const int clientHeight = height() - menuBar()->height() - StatusBar1->height();
+    const int buttonRows = ButtonRowsHeight(ButtonRowsFor(CW, 4, w), Button1->height());
+    const int room = clientHeight - top - Margin - buttonRows - Margin;
+    RichEdit1->setGeometry(Edit1->x(), top, Edit1->width(),
+                           qMax(Edit1->height(), qMin(10 * Edit1->height(), room)));
 
-    const int top = RichEdit1->y() + RichEdit1->height() + Margin;
-    const QVector<int> lefts = ButtonRowLefts(ButtonRowGap(CW, 4, ButtonWidth), 4, ButtonWidth);
-    const QList<QPushButton *> buttons{Button1, Button2, Button3, Button4};
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(lefts[i], top);
+    PlaceButtonRows(buttons, CW, RichEdit1->y() + RichEdit1->height() + Margin);
 }
 
 QRect TForm1::workArea() const

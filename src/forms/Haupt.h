@@ -10,17 +10,20 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <memory>
 
 class Announcement;
 class ExternalPrograms;
 class ModalDialogs;
 class ScreenReaderOutput;
+class ScreenReaderSystem;
 class SettingsStore;
 class SoundCues;
 class TBearbeitenForm;
 class TDateilisteForm;
 class THintergrundForm;
 class TOptForm;
+class TTolkSRD;
 struct TrainingSettings;
 class QAction;
 class QActionGroup;
@@ -46,13 +49,15 @@ class TForm1 : public QMainWindow,
 public:
     // FormCreate. The window starts hidden; settings are the five training
     // settings it reads, settingsStore keeps them with the rest between runs,
-    // dialogs takes every modal step, screenReader hears what the controls
-    // cannot say themselves, programs starts the programs the menus hand work
-    // to, cues sounds the training's cues and the beep, keyboardHooks gives
-    // the braille keyboard its keys. The program's composition owns them all
-    // and the data folders; the window builds no service of its own.
+    // dialogs takes every modal step, screenReaders is the system's way to
+    // JAWS and NVDA, programs starts the programs the menus hand work to,
+    // cues sounds the training's cues and the beep, keyboardHooks gives the
+    // braille keyboard its keys. The program's composition owns them all and
+    // the data folders; the window builds no service of its own. It creates
+    // and loads the program's one screen reader front end over screenReaders
+    // and hands it to its dialogs.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
-           ScreenReaderOutput &screenReader, ExternalPrograms &programs, SoundCues &cues,
+           ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
            KeyboardHooks &keyboardHooks, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -252,7 +257,10 @@ private:
     ModalDialogs &m_dialogs;
     TrainingSettings &m_settings;
     SettingsStore &m_settingsStore;
-    ScreenReaderOutput &m_screenReader;
+    // The front end, and the windows' way to it: what the controls cannot
+    // say themselves, and on Windows the training's announcements.
+    std::unique_ptr<TTolkSRD> TolkSRD;
+    std::unique_ptr<ScreenReaderOutput> m_screenReader;
     ExternalPrograms &m_programs;
     SoundCues &m_cues;
     Training FTraining{*this};

@@ -3,6 +3,7 @@
 
 #include "forms/Haupt.h"
 
+#include "access/ScreenReaderOutput.h"
 #include "access/SoundCues.h"
 #include "forms/Announcement.h"
 #include "forms/Bearbeiten.h"
@@ -63,6 +64,10 @@ void TForm1::SetEdit1Description(const QString &text)
 void TForm1::Announce(const QString &text)
 {
     Ansage->say(text);
+    // Where a screen reader misses the notification (Qt's UI Automation
+    // bridge on Windows drops it), its own channel carries the text. On
+    // Linux no driver is active and Orca hears the notification alone.
+    m_screenReader->Output(text, true);
 }
 
 std::array<TForm1::ControlWidget, 7> TForm1::controlWidgets() const
@@ -201,7 +206,7 @@ TOptForm &TForm1::OptForm()
 {
     // Made when first needed, so the program starts no slower for it.
     if (!FOptForm)
-        FOptForm = new TOptForm(m_settings, m_screenReader, this);
+        FOptForm = new TOptForm(m_settings, *m_screenReader, this);
     return *FOptForm;
 }
 
@@ -237,6 +242,6 @@ TBearbeitenForm &TForm1::BearbeitenForm()
     // Made at first use, so the program starts as fast as without it; then
     // kept, hidden between uses.
     if (!FBearbeitenForm)
-        FBearbeitenForm = new TBearbeitenForm(m_dialogs, m_screenReader, this);
+        FBearbeitenForm = new TBearbeitenForm(m_dialogs, *m_screenReader, this);
     return *FBearbeitenForm;
 }

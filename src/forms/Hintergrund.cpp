@@ -99,15 +99,23 @@ void THintergrundForm::SchalterEinrichten()
         if (caption.size() > longest.size())
             longest = caption;
     }
+    const QSize most = WorkAreaClientSize(*this);
+    // In large print no wider than the work area.
+    const int w = qMin(TextBreite(Button1->font(), longest + QStringLiteral("MM")),
+                       (most.width() - 3 * r) / 2);
     for (QPushButton *button : {Button1, Button2})
-        button->resize(TextBreite(button->font(), longest + QStringLiteral("MM")),
-                       button->height());
+        button->resize(w, button->height());
     const int bh = Button1->height();
 
     Button1->move(r, 0);
     Button2->move(2 * r + Button1->width(), 0);
     const int CW = Button2->x() + Button2->width() + r;
-    ListBox1->setGeometry(r, r, CW - 2 * r, ListRows * LineHeight(ListBox1->font()));
+    // Twenty rows; in large print the list gives up rows before the dialog
+    // grows past the work area, and scrolls.
+    const int lineHeight = LineHeight(ListBox1->font());
+    ListBox1->setGeometry(
+        r, r, CW - 2 * r,
+        qMax(lineHeight, qMin(ListRows * lineHeight, most.height() - 3 * r - bh)));
     const int top = ListBox1->y() + ListBox1->height() + r;
     Button1->move(Button1->x(), top);
     Button2->move(Button2->x(), top);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
 #include <QWidget>
@@ -110,5 +111,58 @@ QRect ScreenArea(const QWidget &window)
 void PlaceDialog(QWidget &dialog)
 {
     const QRect area = ScreenArea(dialog);
-    dialog.move(area.topLeft() + DialogPosition(area.size(), dialog.frameGeometry().size()));
+    const QSize frame = dialog.frameGeometry().size();
+    QPoint place = area.topLeft() + DialogPosition(area.size(), frame);
+    const QRect work = dialog.screen() ? dialog.screen()->availableGeometry() : area;
+    if (frame.width() <= work.width())
+        place.setX(qBound(work.left(), place.x(), work.right() + 1 - frame.width()));
+    if (frame.height() <= work.height())
+        place.setY(qBound(work.top(), place.y(), work.bottom() + 1 - frame.height()));
+    dialog.move(place);
+}
+
+QSize WorkAreaClientSize(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry().size() - (window.frameGeometry().size() - window.size());
+}
+
+int FittingButtonWidth(const QList<QPushButton *> &buttons)
+{
+    int width = ButtonWidth;
+    // The caption with a blank, and a margin for the style's frame.
+    for (const QPushButton *button : buttons)
+        width = qMax(width, TextBreite(button->font(), StripAmpersands(button->text())) + Margin);
+    return width;
+}
+
+ButtonRows ButtonRowsFor(int clientWidth, int count, int buttonWidth)
+{
+    int perRow = count;
+    while (perRow > 1 && ButtonRowGap(clientWidth, perRow, buttonWidth) < Margin)
+        --perRow;
+    return {perRow, (count + perRow - 1) / perRow};
+}
+
+int ButtonRowsHeight(const ButtonRows &rows, int buttonHeight)
+{
+    return rows.rows * buttonHeight + (rows.rows - 1) * Margin;
+}
+
+int PlaceButtonRows(const QList<QPushButton *> &buttons, int clientWidth, int top)
+{
+    const int count = int(buttons.size());
+    const int w = buttons.constFirst()->width();
+    const int bh = buttons.constFirst()->height();
+    const ButtonRows rows = ButtonRowsFor(clientWidth, count, w);
+    int rowTop = top;
+    for (int first = 0; first < count; first += rows.perRow) {
+        const int inRow = qMin(rows.perRow, count - first);
+        const QVector<int> lefts = ButtonRowLefts(ButtonRowGap(clientWidth, inRow, w), inRow, w);
+        for (int i = 0; i < inRow; ++i)
+            buttons[first + i]->move(lefts[i], rowTop);
+        if (first + rows.perRow < count)
+            rowTop += bh + Margin;
+    }
+    return rowTop;
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QFont;
+class QPushButton;
 class QWidget;
 
 // The measures every window lays itself out with: sizes come from the text
@@ -43,8 +44,13 @@ QPoint DialogPosition(QSize screen, QSize window);
 QRect ScreenArea(const QWidget &window);
 
 // FensterEinrichten of every dialog: centred on its own screen, frame
-// included, by DialogPosition.
+// included, by DialogPosition; moved inside the work area where it fits
+// there, so no panel of the desktop covers it.
 void PlaceDialog(QWidget &dialog);
+
+// The largest client size a window can have and stay whole inside the work
+// area of its screen, its frame around it.
+QSize WorkAreaClientSize(const QWidget &window);
 
 // The main window's top-left corner: centred in the work area, or the work
 // area's corner when the window is maximised.
@@ -55,6 +61,28 @@ QPoint MainWindowPosition(const QRect &workArea, QSize window, bool maximised);
 int ButtonRowGap(int clientWidth, int count, int buttonWidth); // the space that fills the width
 QVector<int> ButtonRowLefts(int gap, int count, int buttonWidth); // the buttons' left edges
 int ButtonRowWidth(int gap, int count, int buttonWidth); // the client width the row needs
+
+// Large print: the layout's formulas hold wherever they fit, and where they
+// do not, captions and controls stay whole on the screen.
+
+// The width of the buttons of a row: 125, or as wide as the widest caption
+// needs in its button's font, so no caption is cut off.
+int FittingButtonWidth(const QList<QPushButton *> &buttons);
+
+// How count buttons of one width share the client width: all in one row
+// with equal gaps while there is room for a margin between them, otherwise
+// as many rows as it takes, each with equal gaps.
+struct ButtonRows
+{
+    int perRow;
+    int rows;
+};
+ButtonRows ButtonRowsFor(int clientWidth, int count, int buttonWidth);
+// The height the rows take, from the top of the first to the bottom of the last.
+int ButtonRowsHeight(const ButtonRows &rows, int buttonHeight);
+// Places the buttons (already sized) in those rows from top on; returns the
+// top of the last row.
+int PlaceButtonRows(const QList<QPushButton *> &buttons, int clientWidth, int top);
 
 // The two panels of the status bar: a quarter and the rest.
 struct StatusPanels

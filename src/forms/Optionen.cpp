@@ -132,15 +132,23 @@ void TOptForm::SchriftartZuweisen()
 
 void TOptForm::SchalterEinrichten()
 {
-    for (QPushButton *button : {Button1, Button2})
-        button->resize(ButtonWidth, SteuerelementHoehe(button->font(), ControlKind::Button));
+    const QList<QPushButton *> buttons{Button1, Button2};
+    // 125 wide unless a caption in large print needs more.
+    const int w = FittingButtonWidth(buttons);
+    for (QPushButton *button : buttons)
+        button->resize(w, SteuerelementHoehe(button->font(), ControlKind::Button));
     // The client width comes from the buttons alone, so the screen-sized
-    // window the other dialogs start from would change nothing here.
-    const int w = ButtonWidth;
+    // window the other dialogs start from would change nothing here: the
+    // same space left of, between and right of them.
     const int bh = Button1->height();
     const int left1 = w + bh;
     const int left2 = 2 * left1 + w;
-    const int CW = left2 + w + left1;
+    int CW = left2 + w + left1;
+    // In large print wider, so the check boxes' captions stay whole, but
+    // never wider than the work area.
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+        CW = qMax(CW, box->sizeHint().width() + 2 * Margin);
+    CW = qMin(CW, WorkAreaClientSize(*this).width());
 
     const int groupWidth = (CW - 3 * Margin) / 2;
     const int groupHeight = 4 * SteuerelementHoehe(RadioGroup1->font(), ControlKind::RadioGroup);
@@ -154,9 +162,8 @@ void TOptForm::SchalterEinrichten()
         box->setGeometry(Margin, top, CW - 2 * Margin, boxHeight);
         top = box->y() + box->height() + Margin;
     }
-    Button1->move(left1, top);
-    Button2->move(left2, top);
-    setFixedSize(CW, Button1->y() + bh + Margin);
+    const int lastRow = PlaceButtonRows(buttons, CW, top);
+    setFixedSize(CW, lastRow + bh + Margin);
     FensterEinrichten();
 }
 

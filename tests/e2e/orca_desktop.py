@@ -36,6 +36,38 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 
+def prepare_training(env, files, chosen, lerntyp, anzeigetyp, sounds):
+    """Vocabulary files (name: lines) in the documents data folder of env's
+    home, the chosen ones (None: all) named in "Filenames.ini", and the
+    settings: that data folder, the mode and direction, file order, sounds on
+    or off. Returns the path of the settings key's file."""
+    folder = os.path.join(env["HOME"], "Documents", "Lernwendel")
+    os.makedirs(os.path.join(folder, "Daten"), exist_ok=True)
+    for name, lines in files.items():
+        with open(os.path.join(folder, "Daten", name), "wb") as f:
+            f.write(b"\xef\xbb\xbf" + "\r\n".join(lines).encode("utf-8") + b"\r\n")
+    ini = "".join("Filename%d=%s\r\n" % (i + 1, name)
+                  for i, name in enumerate(files if chosen is None else chosen))
+    with open(os.path.join(folder, "Filenames.ini"), "wb") as f:
+        f.write(("[Filenames]\r\n" + ini).encode("utf-8"))
+    key = os.path.join(env["XDG_CONFIG_HOME"], "Lernwendel", "registry", "HKEY_CURRENT_USER",
+                       "Software", "Lernwendel.reg")
+    os.makedirs(os.path.dirname(key), exist_ok=True)
+    with open(key, "w", encoding="utf-8") as f:
+        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Lernwendel]\n"
+                '"AktOrdner"=dword:00000001\n"Lerntyp"=dword:%08x\n"Anzeigetyp"=dword:%08x\n'
+                '"ZufallS"=dword:00000000\n"Sounds"=dword:%08x\n' % (lerntyp, anzeigetyp, 1 if sounds else 0))
+    return key
+
+
+def stop_process(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
 class Desktop:
     """Xvfb, a session bus, the accessibility bus, a window manager and Orca."""
 
@@ -94,8 +126,9 @@ class Desktop:
         self.spawn(["openbox"])
         # A program that maps its window before the window manager runs is
         # never framed nor given the keyboard, and Orca then hears nothing of
-        # it; the manager is up once it names the current desktop.
-        deadline = time.monotonic() + 10
+        # it; the manager is up once it names the current desktop. On a busy
+        # machine that has taken more than ten seconds.
+        deadline = time.monotonic() + 30
         while subprocess.run(["xdotool", "get_desktop"], env=self.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode != 0:
             if time.monotonic() > deadline:
@@ -162,6 +195,16 @@ class Desktop:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
+    def wait_active(self, title, seconds):
+        """Waits until a window whose title holds title has the keyboard."""
+        deadline = time.monotonic() + seconds
+        while title not in subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=self.env,
+                                          capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.1)
+        return True
+
 
 class Learner:
     """Keys as a person types them: modifier down, key down, key up, modifier
@@ -192,12 +235,26 @@ class Learner:
         self.press("Return")
 
 
-class OrcaTestCase(unittest.TestCase):
+class ProgramTestCase(unittest.TestCase):
+    """Tests that start the program on the class's desktop, anew in each
+    test, and end it after the test."""
+
+    desktop = None
+
+    def setUp(self):
+        self.running = None
+        self.learner = Learner(self.desktop)
+
+    def tearDown(self):
+        if self.running:
+            stop_process(self.running)
+
+
+class OrcaTestCase(ProgramTestCase):
     """The program started under Orca on a desktop of its own, shared by the
     tests of one file; each test starts the program anew."""
 
     program = None
-    desktop = None
     # The desktop the tests of a file share.
     desktop_class = Desktop
 
@@ -224,45 +281,16 @@ class OrcaTestCase(unittest.TestCase):
         if not os.environ.get("LW_KEEP_WORLD"):
             shutil.rmtree(cls.world, ignore_errors=True)
 
-    def setUp(self):
-        self.running = None
-        self.learner = Learner(self.desktop)
-
-    def tearDown(self):
-        if self.running:
-            self.running.terminate()
-            try:
-                self.running.wait(5)
-            except subprocess.TimeoutExpired:
-                self.running.kill()
-
     def start_program(self, lerntyp, anzeigetyp, files=None, chosen=None):
         """The program over vocabulary files of its own in the documents data
         folder (by default one of WORDS), the chosen ones (by default all)
         named in "Filenames.ini", in the given mode and direction, with
         sounds off; returns what Orca said until the main window was read."""
-        env = self.desktop.env
         if files is None:
             files = {"farben.txt": ["Farben"] + [side for pair in WORDS for side in pair]}
-        folder = os.path.join(env["HOME"], "Documents", "Lernwendel")
-        os.makedirs(os.path.join(folder, "Daten"), exist_ok=True)
-        for name, lines in files.items():
-            with open(os.path.join(folder, "Daten", name), "wb") as f:
-                f.write(b"\xef\xbb\xbf" + "\r\n".join(lines).encode("utf-8") + b"\r\n")
-        ini = "".join("Filename%d=%s\r\n" % (i + 1, name)
-                      for i, name in enumerate(files if chosen is None else chosen))
-        with open(os.path.join(folder, "Filenames.ini"), "wb") as f:
-            f.write(("[Filenames]\r\n" + ini).encode("utf-8"))
-        key = os.path.join(env["XDG_CONFIG_HOME"], "Lernwendel", "registry", "HKEY_CURRENT_USER",
-                           "Software", "Lernwendel.reg")
-        os.makedirs(os.path.dirname(key), exist_ok=True)
-        self.key = key
-        with open(key, "w", encoding="utf-8") as f:
-            f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Lernwendel]\n"
-                    '"AktOrdner"=dword:00000001\n"Lerntyp"=dword:%08x\n"Anzeigetyp"=dword:%08x\n'
-                    '"ZufallS"=dword:00000000\n"Sounds"=dword:00000000\n' % (lerntyp, anzeigetyp))
+        self.key = prepare_training(self.desktop.env, files, chosen, lerntyp, anzeigetyp, sounds=False)
         start = len(self.desktop.speech())
-        program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        program_env = dict(self.desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.running = subprocess.Popen([OrcaTestCase.program], env=program_env,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)

@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_desktop import SKIP, Desktop, Learner  # noqa: E402
+from orca_desktop import SKIP, Desktop, ProgramTestCase, prepare_training  # noqa: E402
 from sound_desktop import Recorder, SoundServer, find_cues  # noqa: E402
 
 # The vocabulary trained, side A asked, side B typed.
@@ -24,7 +24,7 @@ PAUSE = 1.0
 SOUNDING = {"Falsch.wav": 0.40, "Richtig.wav": 0.40}
 
 
-class SoundTrainingTest(unittest.TestCase):
+class SoundTrainingTest(ProgramTestCase):
     program = None
     beep_once = None
 
@@ -54,47 +54,15 @@ class SoundTrainingTest(unittest.TestCase):
         if not os.environ.get("LW_KEEP_WORLD"):
             shutil.rmtree(cls.world, ignore_errors=True)
 
-    def setUp(self):
-        self.running = None
-        self.learner = Learner(self.desktop)
-
-    def tearDown(self):
-        if self.running:
-            self.running.terminate()
-            try:
-                self.running.wait(5)
-            except subprocess.TimeoutExpired:
-                self.running.kill()
-
     def start_program(self, sounds):
         """The program over WORDS in test mode, A-B, in file order."""
         env = self.desktop.env
-        folder = os.path.join(env["HOME"], "Documents", "Lernwendel")
-        os.makedirs(os.path.join(folder, "Daten"), exist_ok=True)
-        with open(os.path.join(folder, "Daten", "farben.txt"), "wb") as f:
-            lines = ["Farben"] + [side for pair in WORDS for side in pair]
-            f.write(b"\xef\xbb\xbf" + "\r\n".join(lines).encode("utf-8") + b"\r\n")
-        with open(os.path.join(folder, "Filenames.ini"), "wb") as f:
-            f.write(b"[Filenames]\r\nFilename1=farben.txt\r\n")
-        key = os.path.join(env["XDG_CONFIG_HOME"], "Lernwendel", "registry", "HKEY_CURRENT_USER",
-                           "Software", "Lernwendel.reg")
-        os.makedirs(os.path.dirname(key), exist_ok=True)
-        with open(key, "w", encoding="utf-8") as f:
-            f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Lernwendel]\n"
-                    '"AktOrdner"=dword:00000001\n"Lerntyp"=dword:00000000\n"Anzeigetyp"=dword:00000001\n'
-                    '"ZufallS"=dword:00000000\n"Sounds"=dword:%08x\n' % (1 if sounds else 0))
+        prepare_training(env, {"farben.txt": ["Farben"] + [side for pair in WORDS for side in pair]},
+                         None, lerntyp=0, anzeigetyp=1, sounds=sounds)
         program_env = dict(env, QT_QPA_PLATFORM="xcb", PULSE_SERVER=self.server.env["PULSE_SERVER"])
         self.running = subprocess.Popen([self.program], env=program_env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The window is up and has the keyboard.
-        deadline = time.monotonic() + 20
-        while True:
-            found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], env=env,
-                                   capture_output=True, text=True).stdout
-            if "Lernwendel" in found:
-                break
-            self.assertLess(time.monotonic(), deadline, "the main window did not come up")
-            time.sleep(0.1)
+        self.assertTrue(self.desktop.wait_active("Lernwendel", 20), "the main window did not come up")
         time.sleep(0.5)
 
     def event(self, action):

@@ -4,6 +4,7 @@
 #include "ScriptedDialogs.h"
 #include "support/FakeRegistry.h"
 #include "support/FormFixture.h"
+#include "support/ScriptedScreenReaders.h"
 
 #include "data/folders/Datenordner.h"
 #include "forms/Haupt.h"
@@ -28,7 +29,7 @@ struct HauptFixture : FormFixture<TForm1>
     ScriptedDialogs dialogs;
     FakeRegistry registry;
     SettingsStore settingsStore{registry, settings, Schriftart(), dialogs};
-    RecordingScreenReader screenReader;
+    ScriptedScreenReaders screenReaders;
     RecordingExternalPrograms programs;
     // The program's own key events, as the braille keyboard takes them.
     std::unique_ptr<KeyboardHooks> keyboardHooks = KeyboardHooks::Create();
@@ -59,7 +60,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReader, programs, cues, *keyboardHooks);
+        create(dialogs, settings, settingsStore, screenReaders, programs, cues, *keyboardHooks);
         return showActive();
     }
 

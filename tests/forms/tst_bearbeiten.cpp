@@ -424,7 +424,9 @@ void TestBearbeiten::missedEntriesBecomeAFileToTrain()
 {
     // A training in test mode, asked "B-A": the two missed entries are saved
     // from the end-of-training question as "Fehlerdatei.dat", in stored order.
+    // The editor's title field speaks its name to the running screen reader.
     HauptFixture f;
+    f.screenReaders.nvdaRunning();
     QVERIFY(f.start({{"Tiere", "Hund", "dog", "Katze", "cat", "Maus", "mouse"}}, false));
     f.settings.Anzeigetyp = 2;
     f.settings.ZufallS = false;
@@ -440,6 +442,7 @@ void TestBearbeiten::missedEntriesBecomeAFileToTrain()
     f.dialogs.dialogScripts = {[&](QDialog &shown) {
         auto &e = static_cast<TBearbeitenForm &>(shown);
         entries = e.Memo1->toPlainText();
+        QVERIFY(f.screenReaders.calls.contains("nvdaController_speakText Titelzeile"));
         e.Button1->click();
     }};
     QTest::keyClick(form.Edit2, Qt::Key_Right, Qt::ControlModifier);
@@ -458,7 +461,8 @@ void TestBearbeiten::layoutFromTheFont()
     // fields right of the wider label, the entries ten title lines high,
     // two buttons with equal gaps; a larger font makes it all larger.
     QList<int> heights;
-    for (int size : {11, 20}) {
+    // Sizes at which the captions fit the 125 pixels of the formula.
+    for (int size : {11, 16}) {
         Schriftart().font = QFont(QStringLiteral("Arial"), size);
         edit(QString(), QStringLiteral("Tiere"), QString(), [&](TBearbeitenForm &e) {
             QCOMPARE(e.width(), 1000);

@@ -187,7 +187,8 @@ void TestFontAndColour::paintedColours_data()
     QTest::addColumn<QColor>("background");
 
     const QColor gelb(255, 255, 0), schwarz(0, 0, 0), marineblau(0, 0, 128);
-    for (const char *control : {"Edit1", "RichEdit1", "ListBox1", "ListView1", "Label1"}) {
+    for (const char *control :
+         {"Edit1", "RichEdit1", "ListBox1", "ListView1", "Label1", "CheckBox1"}) {
         QTest::addRow("%s on Gelb", control) << control << gelb;
         QTest::addRow("%s on Schwarz", control) << control << schwarz;
         QTest::addRow("%s on Marineblau", control) << control << marineblau;

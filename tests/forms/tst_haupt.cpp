@@ -681,6 +681,7 @@ void TestHaupt::eachTrainingEventIsSaidOnce()
     QFETCH(QString, said);
 
     HauptFixture f;
+    f.screenReaders.nvdaRunning();
     QVERIFY(f.start({tiere}, lerntyp));
     TForm1 &form = *f.form;
     QCOMPARE(form.Edit1->accessibleDescription(),
@@ -692,6 +693,7 @@ void TestHaupt::eachTrainingEventIsSaidOnce()
     }
     QCoreApplication::processEvents();
     AccessibilityRecorder::allEvents().clear();
+    f.screenReaders.calls.clear();
 
     if (action == QLatin1String("skip"))
         press(Qt::Key_Right, Qt::ControlModifier);
@@ -705,6 +707,12 @@ void TestHaupt::eachTrainingEventIsSaidOnce()
         eventsOf(form.Ansage, [](QAccessible::Event t) { return t == QAccessible::ObjectShow; });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(form.Ansage->text(), said);
+    // The same text, once, through a screen reader's own channel, cutting
+    // off what it was saying.
+    QCOMPARE(
+        f.screenReaders.calls.filter(QRegularExpression("^nvdaController_(cancel|speak|braille)")),
+        (QStringList{"nvdaController_cancelSpeech", "nvdaController_speakText " + said,
+                     "nvdaController_brailleMessage " + said}));
     QCOMPARE(focused(), form.Edit1);
     QVERIFY(form.Edit1->accessibleDescription().isEmpty());
 

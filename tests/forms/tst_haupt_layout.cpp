@@ -52,6 +52,8 @@ private slots:
 void TestHauptLayout::controlsFollowTheClientWidth()
 {
     HauptFixture f;
+    // A font whose captions fit the 125 pixels of the formula.
+    f.registry.Put(QStringLiteral("\\Software\\Lernwendel"), {QStringLiteral("FontSize:dword=10")});
     QVERIFY(f.start({vokabeln}, true));
     TForm1 &form = *f.form;
     QCOMPARE(form.screen()->name(), QStringLiteral("A"));
@@ -143,8 +145,12 @@ void TestHauptLayout::fontDialogConfirmedGivesEveryControlTheFont()
         QCOMPARE(button->font(), big);
         QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), buttonText);
         QCOMPARE(button->height(), SteuerelementHoehe(big, ControlKind::Button));
-        QCOMPARE(button->y(), form.RichEdit1->geometry().bottom() + 1 + 10);
+        // Whole inside the window, in rows below the log where one row
+        // cannot hold them all.
+        QVERIFY(button->y() >= form.RichEdit1->geometry().bottom() + 1 + 10);
+        QVERIFY(form.centralWidget()->rect().contains(button->geometry()));
     }
+    QCOMPARE(form.Button1->y(), form.RichEdit1->geometry().bottom() + 1 + 10);
     QVERIFY(form.Button1->height() > buttonHeight);
     QCOMPARE(form.Edit2->height(), form.Edit2->sizeHint().height());
     QCOMPARE(QApplication::focusWidget(), form.Edit2);

@@ -417,7 +417,8 @@ void TestOptionen::layoutFollowsTheFont_data()
 
     // Buttons h + 12 high: 125 + 31, 2 x 156 + 125, 437 + 125 + 156.
     QTest::newRow("line height 19") << 19 << 156 << 437 << 718;
-    QTest::newRow("a larger font, a wider dialog") << 30 << 167 << 459 << 751;
+    // Still small enough for "Abbrechen" to fit 125 pixels.
+    QTest::newRow("a larger font, a wider dialog") << 24 << 161 << 447 << 733;
 }
 
 void TestOptionen::layoutFollowsTheFont()
@@ -481,6 +482,7 @@ void TestOptionen::layoutFollowsTheFont()
 void TestOptionen::madeOnceAndKeptHidden()
 {
     OpenerFixture f;
+    f.screenReaders.nvdaRunning();
     QVERIFY(f.start({tiere}, false));
     TForm1 &form = *f.form;
     QVERIFY(!form.findChild<TOptForm *>());
@@ -492,11 +494,16 @@ void TestOptionen::madeOnceAndKeptHidden()
     for (QWidget *control :
          {static_cast<QWidget *>(form.RichEdit1), static_cast<QWidget *>(form.Button2)}) {
         control->setFocus();
-        f.screenReader.said.clear();
+        f.screenReaders.calls.clear();
         f.openOptions([&](TOptForm &dialog) {
             opened.append(&dialog);
             focusAtOpening.append(focused());
-            QCOMPARE(f.screenReader.said, (QList<RecordingScreenReader::Said>{{"Lerntyp", false}}));
+            // The group's name reaches the running screen reader, without
+            // cutting off what it says.
+            QCOMPARE(f.screenReaders.calls.filter(
+                         QRegularExpression("^nvdaController_(cancel|speak|braille)")),
+                     (QStringList{"nvdaController_speakText Lerntyp",
+                                  "nvdaController_brailleMessage Lerntyp"}));
             QVERIFY(dialog.isModal());
             press(Qt::Key_Escape);
         });

@@ -61,33 +61,62 @@ private slots:
                 QFile::encodeName(QStringLiteral("unix:") + m_dir.filePath("none")));
     }
 
-    void badFileFailsWithItsReason_data()
+    // What opening gives for each kind of file: a bad one fails with its
+    // reason; a good one is silence without a sound output, with its length
+    // known, and nothing plays, so a wait for its end ends at once.
+    void openGivesResultAndReason_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("lengthMs");
+        const int failed = int(WaveOpenResult::Failed);
         const QString notWave =
             QStringLiteral("Die Datei ist beschädigt oder keine abspielbare Wave-Datei.");
-        QTest::newRow("empty") << QByteArray() << notWave;
-        QTest::newRow("text") << QByteArray("Richtig!\r\n") << notWave;
-        QTest::newRow("header cut off") << waveFile(100, 100).left(30) << notWave;
-        QTest::newRow("sound cut off") << waveFile(44100, 20000) << notWave;
-        QTest::newRow("header claims 2 GB") << waveFile(0x7fffffff, 1000) << notWave;
-        QTest::newRow("1 MB of noise") << noise(1 << 20) << notWave;
+        QTest::newRow("empty") << QByteArray() << failed << notWave << 0;
+        QTest::newRow("text") << QByteArray("Richtig!\r\n") << failed << notWave << 0;
+        QTest::newRow("header cut off") << waveFile(100, 100).left(30) << failed << notWave << 0;
+        QTest::newRow("sound cut off") << waveFile(44100, 20000) << failed << notWave << 0;
+        QTest::newRow("header claims 2 GB") << waveFile(0x7fffffff, 1000) << failed << notWave << 0;
+        QTest::newRow("1 MB of noise") << noise(1 << 20) << failed << notWave << 0;
         QTest::newRow("100 MB of noise")
-            << noise(100 << 20) << QStringLiteral("Die Datei ist zu groß für einen Klang.");
+            << noise(100 << 20) << failed
+            << QStringLiteral("Die Datei ist zu groß für einen Klang.") << 0;
+        const int noDevice = int(WaveOpenResult::NoDevice);
+        QTest::newRow("one second") << waveFile(88200, 88200) << noDevice << QString() << 1000;
+        QTest::newRow("no sound in it") << waveFile(0, 0) << noDevice << QString() << 0;
     }
 
-    void badFileFailsWithItsReason()
+    void openGivesResultAndReason()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
         QFETCH(QString, reason);
+        QFETCH(int, lengthMs);
         const QString path = m_dir.filePath(QStringLiteral("Falsch.wav"));
         writeTestFile(path, bytes);
         const auto player = WavePlayer::Create();
         std::u16string error;
-        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::Failed);
+        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult(result));
         QCOMPARE(QString::fromStdU16String(error), reason);
+        if (result != int(WaveOpenResult::Failed))
+            QCOMPARE(player->LengthMs(), lengthMs);
+        player->Play();
         QVERIFY(!player->Playing());
+    }
+
+    // A cue is read at its first opening and kept: later openings start at
+    // once, without reading the file again.
+    void fileIsReadOnce()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Weiter.wav"));
+        writeTestFile(path, waveFile(8820, 8820));
+        const auto player = WavePlayer::Create();
+        std::u16string error;
+        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::NoDevice);
+        writeTestFile(path, QByteArray("damaged"));
+        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::NoDevice);
+        QCOMPARE(player->LengthMs(), 100);
     }
 
     // Where the file system refuses, its own words are the reason.
@@ -117,31 +146,6 @@ private slots:
         std::u16string error;
         QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::Failed);
         QCOMPARE(QString::fromStdU16String(error), file.errorString());
-    }
-
-    // A good file without a sound output is silence, not a failure; nothing
-    // plays, so a wait for its end ends at once.
-    void goodFileWithoutOutputIsSilence_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("lengthMs");
-        QTest::newRow("one second") << waveFile(88200, 88200) << 1000;
-        QTest::newRow("no sound in it") << waveFile(0, 0) << 0;
-    }
-
-    void goodFileWithoutOutputIsSilence()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, lengthMs);
-        const QString path = m_dir.filePath(QStringLiteral("Richtig.wav"));
-        writeTestFile(path, bytes);
-        const auto player = WavePlayer::Create();
-        std::u16string error;
-        QCOMPARE(player->Open(path.toStdU16String(), error), WaveOpenResult::NoDevice);
-        QVERIFY(error.empty());
-        QCOMPARE(player->LengthMs(), lengthMs);
-        player->Play();
-        QVERIFY(!player->Playing());
     }
 };
 
