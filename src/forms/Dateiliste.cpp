@@ -6,6 +6,7 @@
 #include "data/folders/Catalogue.h"
 #include "data/folders/Datenordner.h"
 #include "data/folders/FileNameCheck.h"
+#include "forms/FocusedCell.h"
 #include "forms/FontAndColour.h"
 #include "forms/Layout.h"
 #include "forms/ModalDialogs.h"
@@ -382,14 +383,8 @@ QAccessibleInterface *titleCell(QTreeWidget *list, QTreeWidgetItem *item)
 
 void TDateilisteForm::announceFocusedRow()
 {
-    // The list tells the focus of a row only when the row changes; entering
-    // the list with a row focused says just "Dateien tree" without this.
-    if (!QAccessible::isActive() || !ListView1->hasFocus() || !ListView1->currentItem())
-        return;
-    if (QAccessibleInterface *cell = titleCell(ListView1, ListView1->currentItem())) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Entering the list with a row focused says just "Dateien tree" without this.
+    AnnounceFocusedCell(*ListView1, TitelSpalte);
 }
 
 void TDateilisteForm::announceTick(QTreeWidgetItem *item)

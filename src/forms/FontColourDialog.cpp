@@ -1,12 +1,15 @@
 #include "forms/FontColourDialog.h"
 
+#include "forms/FocusedCell.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -31,7 +34,8 @@ void nameColumnsByTheirLabels(QFontDialog &dialog)
         const auto *label = top ? qobject_cast<QLabel *>(top->widget()) : nullptr;
         if (!label)
             continue;
-        for (int row = 1; row < grid->rowCount(); ++row) {
+        // The field below the label and the list below that.
+        for (int row = 1; row <= 2; ++row) {
             const QLayoutItem *item = grid->itemAtPosition(row, column);
             QWidget *control = item ? item->widget() : nullptr;
             if (control && control->accessibleName().isEmpty())
@@ -47,20 +51,31 @@ FontColourDialog::FontColourDialog(const FontWithColour &font, QWidget *parent)
 {
     setOption(QFontDialog::DontUseNativeDialog);
     nameColumnsByTheirLabels(*this);
-    FontColour = new QComboBox(this);
+    FontColour = new QListWidget(this);
     FontColour->setObjectName(QStringLiteral("FontColour"));
+    // A list is read by its own name, not by its label's.
+    FontColour->setAccessibleName(QStringLiteral("Farbe"));
+    const auto addColour = [this](const QString &name, const QColor &colour) {
+        auto *item = new QListWidgetItem(name, FontColour);
+        item->setData(Qt::UserRole, colour);
+    };
     if (!font.colour.isValid())
-        FontColour->addItem(QStringLiteral("Standard"), QColor());
+        addColour(QStringLiteral("Standard"), QColor());
     else {
         bool basic = false;
         for (const BenannteFarbe &farbe : Schriftfarben())
             basic = basic || farbe.farbe == font.colour;
         if (!basic)
-            FontColour->addItem(QStringLiteral("Benutzerdefiniert"), font.colour);
+            addColour(QStringLiteral("Benutzerdefiniert"), font.colour);
     }
     for (const BenannteFarbe &farbe : Schriftfarben())
-        FontColour->addItem(farbe.name, farbe.farbe);
-    FontColour->setCurrentIndex(qMax(0, FontColour->findData(font.colour)));
+        addColour(farbe.name, farbe.farbe);
+    for (int row = 0; row < FontColour->count(); ++row)
+        if (FontColour->item(row)->data(Qt::UserRole).value<QColor>() == font.colour)
+            FontColour->setCurrentRow(row);
+    // A few rows high; it scrolls.
+    FontColour->setFixedHeight(5 * FontColour->sizeHintForRow(0) + 2 * FontColour->frameWidth());
+    FontColour->installEventFilter(this);
 
     auto *label = new QLabel(QStringLiteral("&Farbe:"), this);
     label->setBuddy(FontColour);
@@ -75,19 +90,35 @@ FontColourDialog::FontColourDialog(const FontWithColour &font, QWidget *parent)
         if (!boxes.isEmpty())
             setTabOrder(boxes.last(), FontColour);
     }
-    connect(FontColour, &QComboBox::currentIndexChanged, this,
+    connect(FontColour, &QListWidget::currentRowChanged, this,
             &FontColourDialog::showColourInSample);
     showColourInSample();
 }
 
 FontWithColour FontColourDialog::selected() const
 {
-    return {selectedFont(), FontColour->currentData().value<QColor>()};
+    return {selectedFont(), chosenColour()};
+}
+
+QColor FontColourDialog::chosenColour() const
+{
+    const QListWidgetItem *item = FontColour->currentItem();
+    return item ? item->data(Qt::UserRole).value<QColor>() : QColor();
+}
+
+bool FontColourDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FontColour && event->type() == QEvent::FocusIn)
+        // Queued: after the list's own focus event, which names the list but
+        // not the chosen colour.
+        QMetaObject::invokeMethod(
+            this, [this] { AnnounceFocusedCell(*FontColour, 0); }, Qt::QueuedConnection);
+    return QFontDialog::eventFilter(watched, event);
 }
 
 void FontColourDialog::showColourInSample()
 {
-    const QColor colour = FontColour->currentData().value<QColor>();
+    const QColor colour = chosenColour();
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         // The sample is the one field in a group box of its own.
         if (!qobject_cast<QGroupBox *>(edit->parentWidget()))

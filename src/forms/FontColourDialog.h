@@ -4,7 +4,7 @@
 
 #include <QFontDialog>
 
-class QComboBox;
+class QListWidget;
 
 // The font dialog of the font command: Qt's own, with its effects
 // (underline, strike-out) and, beside them, the font colour chosen from the
@@ -18,11 +18,17 @@ class FontColourDialog : public QFontDialog
 public:
     FontColourDialog(const FontWithColour &font, QWidget *parent = nullptr);
 
-    QComboBox *FontColour; // "&Farbe:"
+    // "&Farbe:", a list rather than a combo box: a screen reader reads each
+    // colour as the arrow keys reach it, which it does not in a closed combo box.
+    QListWidget *FontColour;
 
     // The font and colour as the learner left them.
     FontWithColour selected() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QColor chosenColour() const;
     void showColourInSample();
 };

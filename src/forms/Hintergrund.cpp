@@ -1,5 +1,6 @@
 #include "forms/Hintergrund.h"
 
+#include "forms/FocusedCell.h"
 #include "forms/FontAndColour.h"
 #include "forms/Layout.h"
 #include "forms/SharedFont.h"
@@ -30,6 +31,7 @@ THintergrundForm::THintergrundForm(QWidget *AOwner, int ABtnWidth, int ARand)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setAccessibleName(QStringLiteral("Schrifthintergrund"));
+    ListBox1->installEventFilter(this);
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -137,6 +139,16 @@ void THintergrundForm::showEvent(QShowEvent *event)
     SchalterEinrichten();
     MerkItemIndex = HintergrundNr();
     ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+bool THintergrundForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListBox1 && event->type() == QEvent::FocusIn)
+        // Queued: after the list's own focus event, which names the list but
+        // not the chosen colour.
+        QMetaObject::invokeMethod(
+            this, [this] { AnnounceFocusedCell(*ListBox1, 0); }, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void THintergrundForm::done(int result)

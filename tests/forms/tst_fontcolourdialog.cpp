@@ -8,19 +8,19 @@
 #include "forms/QtModalDialogs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 
 namespace {
 
 enum class Learner { ConfirmsGelbUnderlinedStruckOut, ChangesAllAndCancels, ConfirmsUntouched };
 
-QStringList itemsOf(const QComboBox *box)
+QStringList itemsOf(const QListWidget *list)
 {
     QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
     return items;
 }
 
@@ -72,7 +72,7 @@ void TestFontColourDialog::colourListShowsWhatTheFontHas()
     const QStringList items = itemsOf(dialog.FontColour);
     QCOMPARE(items.first(), first);
     QCOMPARE(items.mid(items.size() - 16), basic);
-    QCOMPARE(dialog.FontColour->currentText(), current);
+    QCOMPARE(dialog.FontColour->currentItem()->text(), current);
     // Untouched, the colour comes back as it was.
     QCOMPARE(dialog.selected().colour, colour);
 }
@@ -111,8 +111,8 @@ void TestFontColourDialog::confirmingAndCancelling()
             // Its two effects: strike-out and underline.
             for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
                 box->click();
-            dialog->FontColour->setCurrentIndex(
-                dialog->FontColour->findText(QStringLiteral("Gelb")));
+            dialog->FontColour->setCurrentItem(
+                dialog->FontColour->findItems(QStringLiteral("Gelb"), Qt::MatchExactly).value(0));
         }
         if (learner == Learner::ChangesAllAndCancels)
             dialog->reject();
@@ -149,12 +149,8 @@ void TestFontColourDialog::everyControlHasAName()
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     QVERIFY(stops.contains(dialog.FontColour));
-    // Named by its label, as a screen reader on Linux names a combo box.
-    QAccessibleInterface *colour = QAccessible::queryAccessibleInterface(dialog.FontColour);
-    QStringList labels;
-    for (const auto &relation : colour->relations(QAccessible::Label))
-        labels.append(relation.first->text(QAccessible::Name));
-    QVERIFY2(labels.contains(QStringLiteral("Farbe:")), qPrintable(labels.join(u',')));
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog.FontColour)->text(QAccessible::Name),
+             QStringLiteral("Farbe"));
 }
 
 QTEST_MAIN(TestFontColourDialog)
