@@ -46,8 +46,6 @@ struct OpenerFixture : HauptFixture
     }
 };
 
-enum class Closing { OkClick, Enter, AbbrechenClick, Escape, TitleBar };
-
 QFont sansFont(int pixels)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -56,8 +54,6 @@ QFont sansFont(int pixels)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Closing)
 
 class TestHintergrund : public QObject
 {
@@ -200,23 +196,7 @@ void TestHintergrund::waysToClose()
         for (int i = 0; i < moves; ++i)
             press(Qt::Key_Down);
         QCOMPARE(dialog.HintergrundNr(), 1 + moves);
-        switch (closing) {
-        case Closing::OkClick:
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            break;
-        case Closing::Enter:
-            press(Qt::Key_Return);
-            break;
-        case Closing::AbbrechenClick:
-            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-            break;
-        case Closing::Escape:
-            press(Qt::Key_Escape);
-            break;
-        case Closing::TitleBar:
-            dialog.close();
-            break;
-        }
+        closeDialog(closing, dialog, dialog.Button1, dialog.Button2);
     });
 
     const int nr = accepted ? 1 + moves : 1;

@@ -88,11 +88,7 @@ struct OpenerFixture : HauptFixture
     }
 };
 
-enum class Closing { OkClick, Enter, AbbrechenClick, Escape, TitleBar };
-
 } // namespace
-
-Q_DECLARE_METATYPE(Closing)
 
 class TestOptionen : public QObject
 {
@@ -233,23 +229,7 @@ void TestOptionen::waysToClose()
         for (QCheckBox *box : {dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3})
             box->click();
         whileOpen = valuesOf(f.settings);
-        switch (closing) {
-        case Closing::OkClick:
-            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-            break;
-        case Closing::Enter:
-            press(Qt::Key_Return);
-            break;
-        case Closing::AbbrechenClick:
-            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-            break;
-        case Closing::Escape:
-            press(Qt::Key_Escape);
-            break;
-        case Closing::TitleBar:
-            dialog.close();
-            break;
-        }
+        closeDialog(closing, dialog, dialog.Button1, dialog.Button2);
     });
     QCOMPARE(whileOpen, changed);
 
