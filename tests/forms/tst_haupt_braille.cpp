@@ -247,7 +247,8 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("dialog") << "options";
     QTest::newRow("message box") << "message";
-    QTest::newRow("font dialog") << "font";
+    QTest::newRow("font dialog, cancelled") << "font";
+    QTest::newRow("colour dialog, cancelled") << "colour";
 }
 
 void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
@@ -258,12 +259,15 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
     TForm1 &form = *f.form;
     form.Edit2->setFocus();
     bool hookWhileOpen = true;
-    if (window == QLatin1String("options")) {
+    if (window == QLatin1String("options") || window == QLatin1String("colour")) {
         f.dialogs.dialogScripts.append([&](QDialog &dialog) {
             hookWhileOpen = form.HookS();
             dialog.reject();
         });
-        press(Qt::Key_O, Qt::ControlModifier);
+        if (window == QLatin1String("options"))
+            press(Qt::Key_O, Qt::ControlModifier);
+        else
+            form.MenuEinstHintergrund->trigger();
     } else if (window == QLatin1String("message")) {
         f.dialogs.answers.append(MsgResult::Ok);
         form.MessageDlg(QStringLiteral("Hinweis"), MsgIcon::Information, MsgButtons::Ok);
