@@ -14,6 +14,7 @@
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
 #include "help/ExternalPrograms.h"
+#include "platform/KeyboardHooks.h"
 #include "platform/Registry.h"
 #include "platform/ScreenReaderSystem.h"
 #include "platform/SystemBeep.h"
@@ -119,7 +120,9 @@ int main(int argc, char *argv[])
         *wavePlayer, *beep, QCoreApplication::applicationDirPath(),
         [&settings] { return settings.SoundS; },
         [](int maxMs, const std::function<bool()> &done) { HeldInput::waitUntil(done, maxMs); });
-    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs, cues);
+    const auto keyboardHooks = KeyboardHooks::Create();
+    TForm1 form(dialogs, settings, settingsStore, *screenReaders, *programs, cues,
+                *keyboardHooks);
 
     HauptHandOver handOver(form);
     int result = 0;

@@ -2,13 +2,17 @@
 
 #include "base/FileError.h"
 #include "base/MessageDialog.h"
+#include "forms/LargePrintStyle.h"
 
 #include <exception>
 
 Application::Application(int &argc, char **argv, MessageDialog &dialogs)
     : QApplication(argc, argv)
     , m_dialogs(dialogs)
-{}
+{
+    // The application owns the style from here on.
+    setStyle(new LargePrintStyle);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

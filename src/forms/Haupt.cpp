@@ -70,7 +70,7 @@ private:
 
 TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
                ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
-               QWidget *parent)
+               KeyboardHooks &keyboardHooks, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
@@ -81,6 +81,7 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     , m_cues(cues)
     // Seeded once from the clock, so every start draws another order.
     , m_random(quint32(QDateTime::currentMSecsSinceEpoch()))
+    , FBraille(*this, keyboardHooks)
 {
     setFont(fontOf(QStringLiteral("MS Sans Serif"), 11));
     HintergrundForm = new THintergrundForm(this, ButtonWidth, Margin);
@@ -91,11 +92,14 @@ TForm1::TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore 
     CaptionZuweisen();
     resize(427, 273);
     TolkSRD->Load();
+    BrailleTabelleLaden();
+    connectBrailleHookSwitches();
 }
 
 TForm1::~TForm1()
 {
     disconnect(m_focusChanges);
+    m_dialogs.OnModalWindows = nullptr;
     // The dialogs speak through the front end: they go before it does.
     delete FOptForm;
     delete FBearbeitenForm;
@@ -226,6 +230,11 @@ void TForm1::createMenus()
     MenuDateiBrailletastatur = item(MenuDatei, "MenuDateiBrailletastatur",
                                     QStringLiteral("Braille&tastatur"), Qt::CTRL | Qt::Key_B);
     MenuDateiBrailletastatur->setCheckable(true);
+    // The item's rule sets its check mark, not the click.
+    connect(MenuDateiBrailletastatur, &QAction::triggered, this, [this](bool checked) {
+        MenuDateiBrailletastatur->setChecked(!checked);
+        MenuDateiBrailletastaturClick();
+    });
     MenuDateiSpeichern = item(MenuDatei, "MenuDateiSpeichern",
                               QStringLiteral("Fehlerdatei speichern..."), Qt::CTRL | Qt::Key_S);
     MenuDateiBeenden =
@@ -420,7 +429,7 @@ void TForm1::FormShow(QObject *Sender)
         RegistryLadenSpeichern(true);
     FTraining.ResetToIdle();
     // The braille keyboard is off at every showing and works in test mode only.
-    MenuDateiBrailletastatur->setChecked(false);
+    setBrailleKeyboardS(false);
     MenuDateiBrailletastatur->setEnabled(!Lerntyp());
 }
 
@@ -551,9 +560,14 @@ void TForm1::MenuAktClick()
 
 void TForm1::MenuEinstSchriftClick()
 {
+    setHookS(false);
     MerkActiveControl = focusWidget();
-    // The focus comes back whatever the dialog did, also after an error.
-    const Finally restoreFocus([this] { SetActiveControl(); });
+    // The focus comes back whatever the dialog did, also after an error,
+    // and then the braille keyboard's keys.
+    const Finally restoreFocus([this] {
+        SetActiveControl();
+        FBraille.HookOnAgain();
+    });
     if (m_dialogs.FontDialog(Schriftart(), this)) {
         setHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);

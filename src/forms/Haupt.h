@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/BrailleKeyboard.h"
 #include "forms/SettingsWindow.h"
 #include "training/Training.h"
 #include "training/TrainingWindow.h"
@@ -38,7 +39,10 @@ class QStatusBar;
 // The main window: the training runs in it and its menus lead to everything
 // else. It holds no training rules; it forwards its commands to the Training
 // it owns and carries out what the training asks of a window.
-class TForm1 : public QMainWindow, public TrainingWindow, public SettingsWindow
+class TForm1 : public QMainWindow,
+               public TrainingWindow,
+               public SettingsWindow,
+               public BrailleKeyboardWindow
 {
     Q_OBJECT
 
@@ -47,13 +51,14 @@ public:
     // settings it reads, settingsStore keeps them with the rest between runs,
     // dialogs takes every modal step, screenReaders is the system's way to
     // JAWS and NVDA, programs starts the programs the menus hand work to,
-    // cues sounds the training's cues and the beep. The program's composition
-    // owns them all and the data folders; the window builds no service of its
-    // own. It creates and loads the program's one screen reader front end over
-    // screenReaders and hands it to its dialogs.
+    // cues sounds the training's cues and the beep, keyboardHooks gives the
+    // braille keyboard its keys. The program's composition owns them all and
+    // the data folders; the window builds no service of its own. It creates
+    // and loads the program's one screen reader front end over screenReaders
+    // and hands it to its dialogs.
     TForm1(ModalDialogs &dialogs, TrainingSettings &settings, SettingsStore &settingsStore,
            ScreenReaderSystem &screenReaders, ExternalPrograms &programs, SoundCues &cues,
-           QWidget *parent = nullptr);
+           KeyboardHooks &keyboardHooks, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The controls, by their component names. Buttons carry the tags 1 to 4.
@@ -100,6 +105,23 @@ public:
     QAction *PuEinfuegen;
 
     Training &training() { return FTraining; }
+
+    // The braille keyboard: its hook KeyHook, its table BrlTab and the
+    // chord state Keys and TempKeys.
+    BrailleKeyboard &Braille() { return FBraille; }
+    bool BrailleKeyboardS() const { return FBraille.BrailleKeyboardS(); }
+    void setBrailleKeyboardS(bool V) { FBraille.setBrailleKeyboardS(V); }
+    bool HookS() const { return FBraille.HookS(); }
+    void setHookS(bool V) { FBraille.setHookS(V); }
+    // Reads "Brailletastatur.tab" from the program's folder.
+    void BrailleTabelleLaden();
+    void MenuDateiBrailletastaturClick();
+
+    // BrailleKeyboardWindow
+    bool BrailleKeyboardChecked() const override;
+    void SetBrailleKeyboardChecked(bool checked) override;
+    bool ChordsReachAnswer() const override;
+    void BrailleZeichenEinfuegen(char16_t character) override;
 
     // Set-up operations.
     void CaptionZuweisen();
@@ -191,6 +213,9 @@ private:
     // The application's focus changes, seen until the window is destroyed:
     // destroying its controls moves the focus while it is half gone.
     QMetaObject::Connection m_focusChanges;
+    // The application's activation, its modal windows and the menus switch
+    // the braille keyboard's hook off and on.
+    void connectBrailleHookSwitches();
     void FormResize();
     // Gives the window the size of the work area and its place there.
     void coverWorkArea();
@@ -248,4 +273,5 @@ private:
     TOptForm *FOptForm = nullptr;
     TDateilisteForm *DateilisteForm = nullptr;
     TBearbeitenForm *FBearbeitenForm = nullptr;
+    BrailleKeyboard FBraille;
 };

@@ -225,8 +225,8 @@ void TForm1::MenuEinstOptionenClick()
     RegistryLadenSpeichern(false);
     // The braille keyboard works in test mode only.
     MenuDateiBrailletastatur->setEnabled(!Lerntyp());
-    if (MenuDateiBrailletastatur->isChecked() && Lerntyp())
-        MenuDateiBrailletastatur->setChecked(false);
+    if (BrailleKeyboardS() && Lerntyp())
+        setBrailleKeyboardS(false);
     // Last, as it shows the current entry again under the new options and
     // tells the screen reader so.
     FTraining.ApplySettings();

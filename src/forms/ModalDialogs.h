@@ -2,6 +2,8 @@
 
 #include "base/MessageDialog.h"
 
+#include <functional>
+
 class QDialog;
 struct FontWithColour;
 class QString;
@@ -27,4 +29,36 @@ public:
     // then holds what the field held, untrimmed.
     virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value,
                             QWidget *parent) = 0;
+
+    // Told when the first modal window of the program opens (true) and when
+    // the last one closes (false), as the braille keyboard needs to know.
+    // It must not throw.
+    std::function<void(bool open)> OnModalWindows;
+
+protected:
+    // One modal window, from before it opens until after it closed; every
+    // modal step of an implementation holds one.
+    class ModalWindow
+    {
+    public:
+        explicit ModalWindow(ModalDialogs &dialogs)
+            : m_dialogs(dialogs)
+        {
+            if (m_dialogs.m_modalWindows++ == 0 && m_dialogs.OnModalWindows)
+                m_dialogs.OnModalWindows(true);
+        }
+        ~ModalWindow()
+        {
+            if (--m_dialogs.m_modalWindows == 0 && m_dialogs.OnModalWindows)
+                m_dialogs.OnModalWindows(false);
+        }
+        ModalWindow(const ModalWindow &) = delete;
+        ModalWindow &operator=(const ModalWindow &) = delete;
+
+    private:
+        ModalDialogs &m_dialogs;
+    };
+
+private:
+    int m_modalWindows = 0;
 };

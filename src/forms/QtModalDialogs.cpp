@@ -69,6 +69,7 @@ int QtModalDialogs::ShowModal(QDialog &dialog)
     // The one place where a window of the program waits in a loop of its own.
     // It opens, and its caller goes on (often closing a window), only once
     // the key that caused it is up, so a screen reader follows each window.
+    const ModalWindow modal(*this);
     m_heldKeys.watch();
     m_heldKeys.settle();
     const QPointer<QWidget> before = QApplication::activeWindow();

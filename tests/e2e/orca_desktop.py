@@ -85,6 +85,8 @@ class Desktop:
                         XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.log = os.path.join(world, "orca.log")
+        # Further options of Orca's command line.
+        self.orca_options = []
 
     def spawn(self, args, **kwargs):
         process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL,
@@ -136,7 +138,8 @@ class Desktop:
     def start_orca(self):
         prefs = os.path.join(self.world, "orca")
         os.makedirs(prefs)
-        self.spawn(["/usr/bin/python3", "-c", ORCA_LINE_BUFFERED, "-u", prefs, "--debug-file", self.log])
+        self.spawn(["/usr/bin/python3", "-c", ORCA_LINE_BUFFERED, "-u", prefs, "--debug-file", self.log]
+                   + self.orca_options)
         if not self.wait_for(lambda said: any("Screen reader on" in s for s in said), 30, 0):
             raise RuntimeError("Orca did not start")
 
@@ -252,6 +255,8 @@ class OrcaTestCase(ProgramTestCase):
     tests of one file; each test starts the program anew."""
 
     program = None
+    # The desktop the tests of a file share.
+    desktop_class = Desktop
 
     @classmethod
     def setUpClass(cls):
@@ -262,7 +267,7 @@ class OrcaTestCase(ProgramTestCase):
         if missing:
             raise unittest.SkipTest("cannot start Orca here, missing: " + ", ".join(missing))
         cls.world = tempfile.mkdtemp(prefix="lw-orca-")
-        cls.desktop = Desktop(cls.world)
+        cls.desktop = cls.desktop_class(cls.world)
         try:
             cls.desktop.start()
         except (RuntimeError, OSError) as e:

@@ -11,6 +11,7 @@
 #include "forms/SettingsStore.h"
 #include "forms/SharedFont.h"
 #include "forms/TrainingSettings.h"
+#include "platform/KeyboardHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@ struct HauptFixture : FormFixture<TForm1>
     SettingsStore settingsStore{registry, settings, Schriftart(), dialogs};
     ScriptedScreenReaders screenReaders;
     RecordingExternalPrograms programs;
+    // The program's own key events, as the braille keyboard takes them.
+    std::unique_ptr<KeyboardHooks> keyboardHooks = KeyboardHooks::Create();
     SilentCues cues;
 
     bool start(const QList<QStringList> &files, bool lerntyp)
@@ -57,7 +60,7 @@ struct HauptFixture : FormFixture<TForm1>
                      {QStringLiteral("AktOrdner:dword=1"),
                       QStringLiteral("Lerntyp:dword=%1").arg(lerntyp ? 1 : 0)});
 
-        create(dialogs, settings, settingsStore, screenReaders, programs, cues);
+        create(dialogs, settings, settingsStore, screenReaders, programs, cues, *keyboardHooks);
         return showActive();
     }
 

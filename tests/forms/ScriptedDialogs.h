@@ -39,11 +39,13 @@ public:
 
     MsgResult MessageDlg(const QString &text, MsgIcon icon, MsgButtons buttons) override
     {
+        const ModalWindow modal(*this);
         return answer(text, icon, buttons);
     }
 
     int ShowModal(QDialog &dialog) override
     {
+        const ModalWindow modal(*this);
         const QPointer<QWidget> before = QApplication::activeWindow();
         // As a real modal dialog, it has the keyboard when the learner acts.
         dialog.open();
@@ -70,6 +72,7 @@ public:
 
     bool FontDialog(FontWithColour &font, QWidget *) override
     {
+        const ModalWindow modal(*this);
         ++fontDialogs;
         if (!fontAnswer)
             return false;
@@ -80,6 +83,7 @@ public:
     bool InputQuery(const QString &caption, const QString &prompt, QString &value,
                     QWidget *) override
     {
+        const ModalWindow modal(*this);
         inputs.append({caption, prompt, value});
         if (inputAnswers.isEmpty()) {
             ++unexpected;

@@ -9,6 +9,7 @@
 #include "forms/Bearbeiten.h"
 #include "forms/Dateiliste.h"
 #include "forms/Hintergrund.h"
+#include "forms/LargePrintStyle.h"
 #include "forms/Layout.h"
 #include "forms/Optionen.h"
 
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -108,9 +110,18 @@ class TestLargePrint : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyControlInSight_data();
     void everyControlInSight();
+    void checkMarksFollowTheFont_data();
+    void checkMarksFollowTheFont();
 };
+
+void TestLargePrint::initTestCase()
+{
+    // The program's own style, as the program's application sets it.
+    QApplication::setStyle(new LargePrintStyle);
+}
 
 void TestLargePrint::everyControlInSight_data()
 {
@@ -174,8 +185,8 @@ void TestLargePrint::everyControlInSight()
                        {QStringLiteral("FontSize:dword=%1").arg(points),
                         QStringLiteral("FontColor:dword=65535"),
                         QStringLiteral("FontStyle:dword=4"), QStringLiteral("HintColor:dword=0")});
-        QVERIFY(f.start({{QStringLiteral("Titel"), QStringLiteral("a"), QStringLiteral("b")}},
-                        true));
+        QVERIFY(
+            f.start({{QStringLiteral("Titel"), QStringLiteral("a"), QStringLiteral("b")}}, true));
         f.form->setScreen(on);
         QTRY_COMPARE(f.form->frameGeometry(), on->availableGeometry());
         faults = outOfSight(*f.form);
@@ -217,6 +228,56 @@ void TestLargePrint::everyControlInSight()
     if (window == Window::Optionen && screen == QStringLiteral("small") && points == 72)
         QEXPECT_FAIL("", "the options dialog at 72 pt is taller than 800 pixels", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestLargePrint::checkMarksFollowTheFont_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<int>("points");
+    for (const int points : {13, 36, 72}) {
+        QTest::addRow("check box, %d pt", points) << false << points;
+        QTest::addRow("radio button, %d pt", points) << true << points;
+    }
+}
+
+// The mark grows with the text, and an empty mark shows its outline in the
+// text colour on a background of the same darkness as the style's outline.
+void TestLargePrint::checkMarksFollowTheFont()
+{
+    QFETCH(bool, radio);
+    QFETCH(int, points);
+    QWidget form;
+    std::unique_ptr<QAbstractButton> box;
+    if (radio)
+        box = std::make_unique<QRadioButton>(QStringLiteral("Lernen"), &form);
+    else
+        box = std::make_unique<QCheckBox>(QStringLiteral("Sounds verwenden"), &form);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    // Yellow on black, as the font and colour rule gives them.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::yellow);
+    box->setPalette(palette);
+    box->setFont(font);
+    box->setAutoFillBackground(true);
+    box->resize(box->sizeHint());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QStyleOptionButton option;
+    option.initFrom(box.get());
+    const QRect mark = box->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box.get());
+    QVERIFY2(mark.height() >= QFontMetrics(font).height() * 2 / 3 - 1,
+             qPrintable(QStringLiteral("mark %1 px").arg(mark.height())));
+    // The outline, at the middle of the mark's left edge, is not black.
+    const QImage image = box->grab().toImage();
+    bool outlined = false;
+    for (int x = mark.left(); x <= mark.left() + 2; ++x)
+        outlined = outlined || image.pixelColor(x, mark.center().y()).value() > 100;
+    QVERIFY(outlined);
 }
 
 LW_FORMS_TEST_MAIN(TestLargePrint, twoScreens)

@@ -290,7 +290,7 @@ void TestOptionen::brailleItemFollowsLerntyp()
     QCOMPARE(braille->isEnabled(), !lerntyp);
     QVERIFY(!braille->isChecked());
     if (braille->isEnabled())
-        braille->setChecked(true);
+        f.form->setBrailleKeyboardS(true);
 
     f.openOptions([&](TOptForm &dialog) {
         item(dialog.RadioGroup1, chosen)->click();
@@ -298,6 +298,8 @@ void TestOptionen::brailleItemFollowsLerntyp()
     });
     QCOMPARE(braille->isEnabled(), enabled);
     QCOMPARE(braille->isChecked(), checked);
+    // Off with its mode; on again with it once the dialog has closed.
+    QCOMPARE(f.form->HookS(), checked);
 }
 
 // Opening enters the first group; Tab and Shift+Tab enter a group from
