@@ -6,9 +6,9 @@
 #include "data/text/ByteOrderMark.h"
 #include "data/text/Lines.h"
 #include "data/text/SystemCodePage.h"
+#include "data/text/TextDateiLesen.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <limits>
 
@@ -154,26 +154,8 @@ int BrailleTable::BrailleZeichen(QStringView dots) const
 
 QString BrailleTableText(QByteArrayView bytes)
 {
-    const ByteOrderMark mark = byteOrderMarkOf(bytes);
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    switch (mark.encoding) {
-    case MarkedEncoding::None:
-        return fromSystemCodePage(bytes);
-    case MarkedEncoding::Utf8:
-        break;
-    case MarkedEncoding::Utf16LE:
-        encoding = QStringConverter::Utf16LE;
-        break;
-    case MarkedEncoding::Utf16BE:
-        encoding = QStringConverter::Utf16BE;
-        break;
-    case MarkedEncoding::Utf32LE:
-        encoding = QStringConverter::Utf32LE;
-        break;
-    case MarkedEncoding::Utf32BE:
-        encoding = QStringConverter::Utf32BE;
-        break;
-    }
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder(bytes.sliced(mark.size));
+    // Marked text is decoded as every text file is; unmarked bytes are never
+    // taken for RTF here.
+    return byteOrderMarkOf(bytes).encoding == MarkedEncoding::None ? fromSystemCodePage(bytes)
+                                                                   : decodedFileText(bytes);
 }

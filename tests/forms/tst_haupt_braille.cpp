@@ -90,6 +90,7 @@ private slots:
     void learnModeHasNoBrailleKeyboard();
     void hookOffWhileModalWindowsAreOpen_data();
     void hookOffWhileModalWindowsAreOpen();
+    void dotKeyHeldAcrossADialog();
     void hookOffWhileAMenuIsOpen();
     void hookOffWhileAnotherWindowIsActive();
     void modeOffWhenTheWindowIsShownAgain();
@@ -247,7 +248,8 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("dialog") << "options";
     QTest::newRow("message box") << "message";
-    QTest::newRow("font dialog") << "font";
+    QTest::newRow("font dialog, cancelled") << "font";
+    QTest::newRow("colour dialog, cancelled") << "colour";
 }
 
 void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
@@ -258,12 +260,15 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
     TForm1 &form = *f.form;
     form.Edit2->setFocus();
     bool hookWhileOpen = true;
-    if (window == QLatin1String("options")) {
+    if (window == QLatin1String("options") || window == QLatin1String("colour")) {
         f.dialogs.dialogScripts.append([&](QDialog &dialog) {
             hookWhileOpen = form.HookS();
             dialog.reject();
         });
-        press(Qt::Key_O, Qt::ControlModifier);
+        if (window == QLatin1String("options"))
+            press(Qt::Key_O, Qt::ControlModifier);
+        else
+            form.MenuEinstHintergrund->trigger();
     } else if (window == QLatin1String("message")) {
         f.dialogs.answers.append(MsgResult::Ok);
         form.MessageDlg(QStringLiteral("Hinweis"), MsgIcon::Information, MsgButtons::Ok);
@@ -280,6 +285,28 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
     QCOMPARE(focused(), form.Edit2);
     run(f.keyboard, QStringLiteral("1"));
     QCOMPARE(form.Edit2->text(), QStringLiteral("a"));
+}
+
+// A dot key that goes up while a dialog is open is the dialog's: after it,
+// the dot still counts as held, and no chord completes until a key that is
+// no dot key drops it.
+void TestHauptBraille::dotKeyHeldAcrossADialog()
+{
+    BrailleFixture f;
+    QVERIFY(f.startBraille());
+    TForm1 &form = *f.form;
+    f.keyboard.down("f");
+    f.dialogs.dialogScripts.append([&](QDialog &dialog) {
+        f.keyboard.up("f");
+        dialog.reject();
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(form.HookS());
+    run(f.keyboard, QStringLiteral("2"));
+    QCOMPARE(form.Edit2->text(), QString());
+    QCOMPARE(form.Braille().TempKeys, 1);
+    run(f.keyboard, QStringLiteral("g+ g- 2"));
+    QCOMPARE(form.Edit2->text(), QStringLiteral("gb"));
 }
 
 // While a menu is open its keys are the learner's; closed, the hook is back.
