@@ -10,7 +10,8 @@ command -v import >/dev/null || { echo "import is missing: apt-get install image
 
 world=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$world"' EXIT
+# The program ends before its X server.
+trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done; rm -rf "$world"' EXIT
 mkdir -p "$world/home/Documents/Lernwendel" "$world/config/Lernwendel/registry/HKEY_CURRENT_USER/Software"
 printf '[Filenames]\r\nFilename1=Farben.dat\r\n' >"$world/home/Documents/Lernwendel/Filenames.ini"
 printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Lernwendel]\n"Lerntyp"=dword:00000000\n"Sounds"=dword:00000000\n' \

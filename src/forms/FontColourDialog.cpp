@@ -48,8 +48,10 @@ void nameColumnsByTheirLabels(QFontDialog &dialog)
 
 FontColourDialog::FontColourDialog(const FontWithColour &font, QWidget *parent)
     : QFontDialog(font.font, parent)
+    , m_storedFamily(font.font.family())
 {
     setOption(QFontDialog::DontUseNativeDialog);
+    m_shownFamily = currentFont().family();
     nameColumnsByTheirLabels(*this);
     FontColour = new QListWidget(this);
     FontColour->setObjectName(QStringLiteral("FontColour"));
@@ -97,7 +99,11 @@ FontColourDialog::FontColourDialog(const FontWithColour &font, QWidget *parent)
 
 FontWithColour FontColourDialog::selected() const
 {
-    return {selectedFont(), chosenColour()};
+    QFont chosen = selectedFont();
+    // Confirming the family shown for the stored name is no change of name.
+    if (chosen.family() == m_shownFamily)
+        chosen.setFamily(m_storedFamily);
+    return {chosen, chosenColour()};
 }
 
 QColor FontColourDialog::chosenColour() const

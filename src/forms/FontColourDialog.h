@@ -22,7 +22,8 @@ public:
     // colour as the arrow keys reach it, which it does not in a closed combo box.
     QListWidget *FontColour;
 
-    // The font and colour as the learner left them.
+    // The font and colour as the learner left them. The family keeps the
+    // stored name unless the learner picked another family.
     FontWithColour selected() const;
 
 protected:
@@ -31,4 +32,10 @@ protected:
 private:
     QColor chosenColour() const;
     void showColourInSample();
+
+    // The family name the settings hold, and the family the dialog shows
+    // for it: a name the system resolves to another family (an alias, or a
+    // font not installed) is shown as that family.
+    QString m_storedFamily;
+    QString m_shownFamily;
 };

@@ -10,8 +10,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -55,8 +58,17 @@ TOptForm::TOptForm(TrainingSettings &settings, ScreenReaderOutput &screenReader,
 
 void TOptForm::createControls()
 {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: the focus goes to the controls inside, and
+    // the area follows it there.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_body = new QWidget;
+    m_scroll->setWidget(m_body);
+
     const auto makeGroup = [this](const char *name, int tag, int items, QButtonGroup *&buttons) {
-        auto *group = new QGroupBox(this);
+        auto *group = new QGroupBox(m_body);
         group->setObjectName(QLatin1String(name));
         group->setProperty("Tag", tag);
         buttons = new QButtonGroup(group);
@@ -74,7 +86,7 @@ void TOptForm::createControls()
     RadioGroup2 = makeGroup("RadioGroup2", 2, 3, m_items2);
 
     const auto makeCheckBox = [this](const char *name) {
-        auto *box = new QCheckBox(this);
+        auto *box = new QCheckBox(m_body);
         box->setObjectName(QLatin1String(name));
         return box;
     };
@@ -151,10 +163,13 @@ void TOptForm::SchalterEinrichten()
     const int left2 = 2 * left1 + w;
     int CW = left2 + w + left1;
     // In large print wider, so the check boxes' captions stay whole, but
-    // never wider than the work area.
+    // never wider than the work area: wider boxes scroll sideways.
+    int boxesNeed = 0;
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
-        CW = qMax(CW, box->sizeHint().width() + 2 * Margin);
-    CW = qMin(CW, WorkAreaClientSize(*this).width());
+        boxesNeed = qMax(boxesNeed, box->sizeHint().width() + 2 * Margin);
+    const QSize most = WorkAreaClientSize(*this);
+    CW = qMin(qMax(CW, boxesNeed), most.width());
+    const int boxesWidth = qMax(CW, boxesNeed);
 
     const int groupWidth = (CW - 3 * Margin) / 2;
     const int groupHeight = 4 * SteuerelementHoehe(RadioGroup1->font(), ControlKind::RadioGroup);
@@ -165,10 +180,17 @@ void TOptForm::SchalterEinrichten()
     const int boxHeight = SteuerelementHoehe(CheckBox1->font(), ControlKind::CheckBox);
     int top = RadioGroup1->y() + RadioGroup1->height() + Margin;
     for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3}) {
-        box->setGeometry(Margin, top, CW - 2 * Margin, boxHeight);
+        box->setGeometry(Margin, top, boxesWidth - 2 * Margin, boxHeight);
         top = box->y() + box->height() + Margin;
     }
-    const int lastRow = PlaceButtonRows(buttons, CW, top);
+    m_body->resize(boxesWidth, top);
+    // Where everything fits, the area is exactly as large as what it holds
+    // and shows no scroll bar; otherwise it gives up height so the buttons
+    // stay on the screen.
+    const int sideways = boxesWidth > CW ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0;
+    const int buttonRows = ButtonRowsHeight(ButtonRowsFor(CW, int(buttons.size()), w), bh);
+    m_scroll->setGeometry(0, 0, CW, qMin(top + sideways, most.height() - buttonRows - Margin));
+    const int lastRow = PlaceButtonRows(buttons, CW, m_scroll->height());
     setFixedSize(CW, lastRow + bh + Margin);
     FensterEinrichten();
 }
@@ -280,6 +302,19 @@ void TOptForm::focusMoved(QWidget *now)
     auto *group = qobject_cast<QGroupBox *>(now->parentWidget());
     if (!buttonsOf(group))
         group = nullptr;
+    // Scrolled into sight from its left edge, where its mark and caption
+    // begin, also when it is wider than the screen. Queued: after the
+    // area's own scrolling on Tab, which centres a wide control.
+    if (m_body->isAncestorOf(now))
+        QMetaObject::invokeMethod(
+            this,
+            [this, control = QPointer<QWidget>(now)] {
+                if (!control)
+                    return;
+                const QPoint left = control->mapTo(m_body, QPoint(0, control->height() / 2));
+                m_scroll->ensureVisible(left.x(), left.y(), Margin, control->height() / 2 + Margin);
+            },
+            Qt::QueuedConnection);
     const bool entered = group && group != m_focusGroup;
     m_focusGroup = group;
     if (entered)

@@ -7,6 +7,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+class QScrollArea;
 class ScreenReaderOutput;
 struct TrainingSettings;
 
@@ -74,6 +75,10 @@ private:
 
     TrainingSettings &m_settings;
     ScreenReaderOutput &m_screenReader;
+    // The groups and check boxes; in large print, where they do not fit the
+    // work area, they scroll and the buttons below them stay in sight.
+    QScrollArea *m_scroll;
+    QWidget *m_body;
     QButtonGroup *m_items1;
     QButtonGroup *m_items2;
     // The group the focus was in when it last moved inside the dialog.

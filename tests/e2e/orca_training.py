@@ -29,7 +29,9 @@ class OrcaTraining(OrcaTestCase):
         itself echoes a question that the training writes into the focused
         question field after a Ctrl command (Ctrl+Right in learn mode); the
         notification that follows cuts that echo off at once, so it is left
-        out here and counted apart."""
+        out here and counted apart. On a busy machine the same echo can come
+        after Ctrl+N in test mode too, when the question is written before
+        the focus has reached the answer field."""
         said = self.desktop.utterances()[start:]
         echoes = [s for s, echo in said if echo]
         spoken = [s for s, echo in said
@@ -39,6 +41,11 @@ class OrcaTraining(OrcaTestCase):
             twice = questions_presented(before) & questions_presented(after)
             self.assertFalse(twice, "spoken twice in a row: %r then %r" % (before, after))
         return echoes
+
+    def assertEchoesAreQuestions(self, start, questions):
+        """Nothing spoken twice, and nothing echoed but a question."""
+        echoes = self.assertNoQuestionTwiceInARow(start)
+        self.assertTrue(set(echoes) <= questions, echoes)
 
     def test_mode_a_to_b(self):
         said = self.start_program(lerntyp=0, anzeigetyp=1)
@@ -56,7 +63,7 @@ class OrcaTraining(OrcaTestCase):
         said += self.step(lambda: self.learner.press("Tab", "shift"), ["Tür"])
         said += self.step(lambda: self.learner.press("Right", "ctrl"),
                           ["Es wurde übersprungen.", "Das Training ist abgeschlossen!"])
-        self.assertEqual(self.assertNoQuestionTwiceInARow(start), [])
+        self.assertEchoesAreQuestions(start, {"rot", "grün", "Tür"})
 
     def test_mode_b_to_a(self):
         self.start_program(lerntyp=0, anzeigetyp=2)
@@ -67,7 +74,7 @@ class OrcaTraining(OrcaTestCase):
         said += self.step(answer("gelb"), ['"gelb" ist falsch! "green" heißt "grün". Frage: door.'])
         said += self.step(answer("Tür"), ['"Tür" ist richtig! "door" heißt "Tür".',
                                           "Das Training ist abgeschlossen!"])
-        self.assertEqual(self.assertNoQuestionTwiceInARow(start), [])
+        self.assertEchoesAreQuestions(start, {"red", "green", "door"})
 
     def test_learn_mode(self):
         self.start_program(lerntyp=1, anzeigetyp=1)
@@ -79,8 +86,7 @@ class OrcaTraining(OrcaTestCase):
         said += self.step(lambda: self.learner.press("Down"), ["Antwort", "door"])
         said += self.step(lambda: self.learner.press("Up"), ["Frage", "Tür"])
         said += self.step(skip, ["Das Training ist abgeschlossen!"])
-        echoes = self.assertNoQuestionTwiceInARow(start)
-        self.assertTrue(set(echoes) <= {"rot", "grün", "Tür"}, echoes)
+        self.assertEchoesAreQuestions(start, {"rot", "grün", "Tür"})
 
 
 if __name__ == "__main__":

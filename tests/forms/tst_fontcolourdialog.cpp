@@ -8,6 +8,7 @@
 #include "forms/QtModalDialogs.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -37,6 +38,8 @@ private slots:
     void colourListShowsWhatTheFontHas();
     void confirmingAndCancelling_data();
     void confirmingAndCancelling();
+    void storedFamilyKeptUnlessAnotherIsPicked_data();
+    void storedFamilyKeptUnlessAnotherIsPicked();
     void everyControlHasAName();
 };
 
@@ -133,6 +136,41 @@ void TestFontColourDialog::confirmingAndCancelling()
         QCOMPARE(font.font.underline(), false);
         QCOMPARE(font.font.strikeOut(), false);
     }
+}
+
+void TestFontColourDialog::storedFamilyKeptUnlessAnotherIsPicked_data()
+{
+    QTest::addColumn<bool>("picksAnother");
+    QTest::newRow("O&K untouched") << false;
+    QTest::newRow("another family picked") << true;
+}
+
+// "Arial" is not installed here: the dialog shows the family it resolves
+// to, and confirming that is no reason to store another name.
+void TestFontColourDialog::storedFamilyKeptUnlessAnotherIsPicked()
+{
+    QFETCH(bool, picksAnother);
+    FontWithColour font{QFont(QStringLiteral("Arial"), 16), QColor()};
+    QtModalDialogs dialogs;
+    QString picked;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<FontColourDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const QString shown = dialog->currentFont().family();
+        if (picksAnother) {
+            for (const QString &family : QFontDatabase::families())
+                if (family != shown && picked.isEmpty())
+                    picked = family;
+            dialog->setCurrentFont(QFont(picked, 16));
+            picked = dialog->currentFont().family();
+        }
+        dialog->accept();
+    });
+
+    QVERIFY(dialogs.FontDialog(font, nullptr));
+    QCOMPARE(font.font.family(), picksAnother ? picked : QStringLiteral("Arial"));
+    QCOMPARE(font.font.pointSize(), 16);
 }
 
 void TestFontColourDialog::everyControlHasAName()

@@ -90,6 +90,7 @@ private slots:
     void learnModeHasNoBrailleKeyboard();
     void hookOffWhileModalWindowsAreOpen_data();
     void hookOffWhileModalWindowsAreOpen();
+    void dotKeyHeldAcrossADialog();
     void hookOffWhileAMenuIsOpen();
     void hookOffWhileAnotherWindowIsActive();
     void modeOffWhenTheWindowIsShownAgain();
@@ -284,6 +285,28 @@ void TestHauptBraille::hookOffWhileModalWindowsAreOpen()
     QCOMPARE(focused(), form.Edit2);
     run(f.keyboard, QStringLiteral("1"));
     QCOMPARE(form.Edit2->text(), QStringLiteral("a"));
+}
+
+// A dot key that goes up while a dialog is open is the dialog's: after it,
+// the dot still counts as held, and no chord completes until a key that is
+// no dot key drops it.
+void TestHauptBraille::dotKeyHeldAcrossADialog()
+{
+    BrailleFixture f;
+    QVERIFY(f.startBraille());
+    TForm1 &form = *f.form;
+    f.keyboard.down("f");
+    f.dialogs.dialogScripts.append([&](QDialog &dialog) {
+        f.keyboard.up("f");
+        dialog.reject();
+    });
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(form.HookS());
+    run(f.keyboard, QStringLiteral("2"));
+    QCOMPARE(form.Edit2->text(), QString());
+    QCOMPARE(form.Braille().TempKeys, 1);
+    run(f.keyboard, QStringLiteral("g+ g- 2"));
+    QCOMPARE(form.Edit2->text(), QStringLiteral("gb"));
 }
 
 // While a menu is open its keys are the learner's; closed, the hook is back.

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 
@@ -48,6 +49,15 @@ bool isControl(const QWidget *w)
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
         || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QLabel *>(w)
         || qobject_cast<const QGroupBox *>(w) || qobject_cast<const QStatusBar *>(w);
+}
+
+// The scroll area whose scrolled part holds w, if any.
+const QScrollArea *scrolledIn(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto *area = qobject_cast<const QScrollArea *>(p))
+            return area->widget() && area->widget()->isAncestorOf(w) ? area : nullptr;
+    return nullptr;
 }
 
 QString nameOf(const QWidget *w)
@@ -76,8 +86,11 @@ QStringList outOfSight(QWidget &window)
         if (w->window() != &window || !w->isVisibleTo(&window) || !isControl(w)
             || qobject_cast<const QLabel *>(w->parentWidget()) || w->inherits("QStatusBar"))
             continue;
-        const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
-        if (!window.rect().contains(inWindow))
+        // Inside a scroll area it is enough to lie in what the area scrolls.
+        const QScrollArea *area = scrolledIn(w);
+        QWidget *within = area ? area->widget() : &window;
+        const QRect inWindow(w->mapTo(within, QPoint(0, 0)), w->size());
+        if (!within->rect().contains(inWindow))
             faults.append(QStringLiteral("%1 outside the window").arg(nameOf(w)));
         // A push button's caption needs its text's width and the style's
         // margins; a check box or radio button its mark besides.
@@ -90,6 +103,32 @@ QStringList outOfSight(QWidget &window)
                               .arg(nameOf(w))
                               .arg(w->width())
                               .arg(needed));
+    }
+    return faults;
+}
+
+// Tab once round the window: each control the focus reaches is scrolled
+// into sight, its left edge whole from top to bottom.
+QStringList focusOutOfSight(QWidget &window)
+{
+    QStringList faults;
+    if (!window.findChild<QScrollArea *>())
+        return faults;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return {QStringLiteral("window not active")};
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return {QStringLiteral("no focus")};
+        if (const QScrollArea *area = scrolledIn(focus)) {
+            const QPoint topLeft = focus->mapTo(area->viewport(), QPoint(0, 0));
+            if (!area->viewport()->rect().contains(topLeft)
+                || !area->viewport()->rect().contains(topLeft + QPoint(0, focus->height() - 1)))
+                faults.append(QStringLiteral("%1 focused out of sight").arg(nameOf(focus)));
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
     return faults;
 }
@@ -171,8 +210,8 @@ void TestLargePrint::everyControlInSight()
         w.setScreen(on);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        faults = outOfSight(w);
         saveScreenshot(w, shot);
+        faults = outOfSight(w) + focusOutOfSight(w);
     };
     TrainingSettings settings;
     RecordingScreenReader screenReader;
@@ -222,11 +261,6 @@ void TestLargePrint::everyControlInSight()
     }
     Schriftart() = before;
     setSchrifthintergrund(background);
-    // Two choice groups, three check boxes and the buttons take 992 pixels
-    // at 72 pt; nothing in the dialog can give up height without cutting a
-    // choice off, and the widest check box is wider than the screen.
-    if (window == Window::Optionen && screen == QStringLiteral("small") && points == 72)
-        QEXPECT_FAIL("", "the options dialog at 72 pt is taller than 800 pixels", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

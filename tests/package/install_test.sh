@@ -30,7 +30,8 @@ chmod 755 "$world"
 installed=0
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The program ends before its X server.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   [ "$installed" -eq 0 ] || dpkg -r lernwendel >/dev/null || true
   rm -rf "$world"
 }
