@@ -123,16 +123,19 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self.spawn(["openbox"])
+        manager = self.spawn(["openbox"])
         # A program that maps its window before the window manager runs is
         # never framed nor given the keyboard, and Orca then hears nothing of
         # it; the manager is up once it names the current desktop. On a busy
-        # machine that has taken more than ten seconds.
+        # machine that has taken more than ten seconds, and once in a CI run
+        # the manager never came up: one that has ended is started again.
         deadline = time.monotonic() + 30
         while subprocess.run(["xdotool", "get_desktop"], env=self.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL).returncode != 0:
             if time.monotonic() > deadline:
                 raise RuntimeError("the window manager did not start")
+            if manager.poll() is not None:
+                manager = self.spawn(["openbox"])
             time.sleep(0.1)
 
     def start_orca(self):
