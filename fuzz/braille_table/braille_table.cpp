@@ -1,20 +1,13 @@
 // Any bytes as "Brailletastatur.tab": the lines kept are trimmed and valid,
 // and a chord's code is the one of the first line that names it.
 
+#include "FuzzCheck.h"
 #include "access/BrailleTable.h"
 
 #include <QSet>
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,19 +1,12 @@
 // Any bytes as "Filenames.ini": the names read from it, written back into it,
 // must come back exactly, and so must the rest of the file.
 
+#include "FuzzCheck.h"
 #include "data/folders/Dateinamen.h"
 #include "data/text/RecognisedText.h"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

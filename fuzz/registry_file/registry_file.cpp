@@ -1,6 +1,7 @@
 // Any bytes as a registry key's file: reading never fails, and what is read
 // survives being written and read again, values and all.
 
+#include "FuzzCheck.h"
 #include "platform/linux/RegistryFile.h"
 
 #include <cstdint>
@@ -9,12 +10,6 @@
 namespace {
 
 const QString keyName = QStringLiteral("HKEY_CURRENT_USER\\Software\\Lernwendel");
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 bool sameValues(RegistryFile &a, RegistryFile &b)
 {

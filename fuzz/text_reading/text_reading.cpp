@@ -2,6 +2,7 @@
 // loader's lines. The loader takes its lines without decoding the whole text
 // where it can; here it must agree with the plain steps, one after the other.
 
+#include "FuzzCheck.h"
 #include "base/TrimBlanks.h"
 #include "data/text/Lines.h"
 #include "data/text/RecognisedText.h"
@@ -26,12 +27,6 @@ QStringList plainStepsEntryLines(QByteArrayView bytes)
     for (QString &line : lines)
         line = trimmedBlanks(line);
     return lines;
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
 }
 
 } // namespace
